@@ -1,0 +1,27 @@
+# The README's commands: make run, make test, make bench.
+BUILD       ?= build
+BUILD_BENCH ?= build-release
+JOBS        ?= $(shell nproc)
+
+.PHONY: deps build run test bench screenshot clean
+
+deps:
+	@bash tools/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRUHOVKA_BENCH=OFF
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/app/pruhovka
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DPRUHOVKA_TESTS=OFF
+	cmake --build $(BUILD_BENCH) -j $(JOBS) --target pruhovka_bench
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/pruhovka_bench
+
+clean:
+	rm -rf $(BUILD) $(BUILD_BENCH) build-asan

@@ -1,0 +1,32 @@
+#pragma once
+// A draw request's conversion and checks: the three range texts and the five slider
+// positions become a setup and a screen range, or the message of the first failed check.
+#include "Setup.h"
+
+#include <optional>
+#include <string>
+
+struct TSliderPositions {
+    int D = 0;      // ScrollBar1, mm
+    int M = 0;      // ScrollBar2, count
+    int d = 0;      // ScrollBar3, µm
+    int lambda = 0; // ScrollBar4, nm
+    int p = 0;      // ScrollBar5, 0.1 µm
+};
+
+struct TDrawRequest {
+    std::optional<std::string> errorMessage; // set when a check failed
+    TSetup setup;
+    TScreenRange range;
+    double wavelengthNm = 0.0; // lambda converted back from metres
+};
+
+inline const char *const MessageReversedRange =
+    "Minimální hodnota na ose x větší nebo rovna maximální.";
+inline const char *const MessageTooFewSteps = "Příliš malý počet kroků";
+inline const char *const MessageTooManySteps = "Příliš velký počet kroků, maximálně 9 999";
+
+// Converts and checks in the order of the request. A text that is not a number throws
+// EConvertError; a failed check gives its message and leaves the rest unset.
+TDrawRequest PrepareDrawRequest(const std::string &fromText, const std::string &toText,
+                                const std::string &stepsText, const TSliderPositions &sliders);

@@ -1,0 +1,8 @@
+#pragma once
+// Fraunhofer intensity of M identical apertures of size p in a row with spacing d:
+//   I(x) = ((1/r) * sin(beta)/beta)^2 * (sin(M*delta/2) / sin(delta/2))^2,
+//   theta = atan(x/D), delta = sin(theta)*k*d, r = sqrt(D^2 + x^2), beta = k*p*x/(2r),
+// normalised so that the largest value of the table is 1.
+#include "Setup.h"
+
+void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensityTable &table);

@@ -1,0 +1,7 @@
+#pragma once
+// Turns a TColor into a QColor; system colours come from the application's current palette.
+#include "Colors.h"
+
+#include <QColor>
+
+QColor ToQColor(TColor color);

@@ -1,0 +1,164 @@
+#include "NumberText.h"
+
+#include "Exceptions.h"
+#include "FormatSettings.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void ThrowNotANumber(const std::string &text) {
+    throw EConvertError("'" + text + "' is not a valid floating point value");
+}
+
+// A text that matched the grammar, rewritten for std::from_chars ('.' as separator, no '+').
+struct TNumberParts {
+    bool negative = false;
+    std::string mantissa; // digits and at most one '.'
+    bool hasDigits = false;
+    std::string exponent; // optional sign and digits, empty when absent
+};
+
+bool SplitNumber(const std::string &text, TNumberParts &parts) {
+    const char separator = FormatSettings.DecimalSeparator;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        parts.negative = text[i++] == '-';
+    bool hasSeparator = false;
+    for (; i < n; ++i) {
+        if (IsDigit(text[i])) {
+            parts.mantissa += text[i];
+            parts.hasDigits = true;
+        } else if (text[i] == separator && !hasSeparator) {
+            parts.mantissa += '.';
+            hasSeparator = true;
+        } else {
+            break;
+        }
+    }
+    if (!parts.hasDigits && !hasSeparator)
+        return false;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            parts.exponent += text[i++];
+        const std::size_t firstDigit = i;
+        while (i < n && IsDigit(text[i]))
+            parts.exponent += text[i++];
+        if (i == firstDigit)
+            return false;
+    }
+    while (i < n && text[i] == ' ')
+        ++i;
+    return i == n;
+}
+
+// Decimal order of magnitude of mantissa × 10^exponent, saturated; used only to tell an
+// overflow from an underflow when std::from_chars reports a value out of range.
+long long DecimalMagnitude(const TNumberParts &parts) {
+    long long magnitude = 0;
+    bool beforePoint = true, leading = true;
+    for (char c : parts.mantissa) {
+        if (c == '.') {
+            beforePoint = false;
+        } else if (leading && c == '0') {
+            if (!beforePoint)
+                --magnitude;
+        } else {
+            leading = false;
+            if (beforePoint)
+                ++magnitude;
+        }
+    }
+    long long exponent = 0;
+    const bool negativeExponent = !parts.exponent.empty() && parts.exponent[0] == '-';
+    for (char c : parts.exponent) {
+        if (IsDigit(c) && exponent < LLONG_MAX / 20)
+            exponent = exponent * 10 + (c - '0');
+    }
+    return negativeExponent ? magnitude - exponent : magnitude + exponent;
+}
+
+} // namespace
+
+double StrToFloat(const std::string &text) {
+    TNumberParts parts;
+    if (!SplitNumber(text, parts))
+        ThrowNotANumber(text);
+    const double sign = parts.negative ? -1.0 : 1.0;
+    if (!parts.hasDigits)
+        return sign * 0.0; // a lone decimal separator
+    std::string number = parts.mantissa;
+    if (!parts.exponent.empty())
+        number += "e" + parts.exponent;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        if (DecimalMagnitude(parts) > 0)
+            ThrowNotANumber(text); // too large for a double
+        return sign * 0.0;         // too small: rounds to zero
+    }
+    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+        ThrowNotANumber(text);
+    return sign * value;
+}
+
+std::string FloatToStr(double value) {
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value > 0 ? "INF" : "-INF";
+    if (value == 0.0)
+        return "0";
+
+    // d.dddddddddddddde±XX: the value rounded to 15 significant digits.
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+    const std::string scientific(buffer, result.ptr);
+    const std::size_t ePos = scientific.find('e');
+    const bool negative = scientific[0] == '-';
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < ePos; ++i) {
+        if (scientific[i] != '.')
+            digits += scientific[i];
+    }
+    const int exponent = std::atoi(scientific.c_str() + ePos + 1);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    const char separator = FormatSettings.DecimalSeparator;
+    std::string text = negative ? "-" : "";
+    if (exponent >= -4 && exponent < 15) {
+        if (exponent < 0) {
+            text += "0";
+            text += separator;
+            text += std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+        } else {
+            const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+            if (digits.size() <= integerDigits) {
+                text += digits + std::string(integerDigits - digits.size(), '0');
+            } else {
+                text += digits.substr(0, integerDigits);
+                text += separator;
+                text += digits.substr(integerDigits);
+            }
+        }
+    } else {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1) {
+            text += separator;
+            text += digits.substr(1);
+        }
+        text += "E" + std::to_string(exponent);
+    }
+    return text;
+}

@@ -1,0 +1,182 @@
+#include "Intensity.h"
+#include "TestRegistry.h"
+
+#include <QTest>
+#include <cmath>
+#include <complex>
+
+namespace {
+
+TSetup StartupSetup() { return TSetup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6}; }
+
+TScreenRange Range(double xminMm, double xmaxMm, double N) {
+    const double xmin = xminMm * 0.001, xmax = xmaxMm * 0.001;
+    return TScreenRange{xmin, xmax, N, (xmax - xmin) / N};
+}
+
+// The same physics computed another way: the array factor as the squared magnitude of a sum
+// of M unit phasors, the aperture factor from sin(beta)/beta.
+double ReferenceRaw(const TSetup &s, double x) {
+    const double k = 6.283185308 / s.lambda;
+    const double r = std::sqrt(s.D * s.D + x * x);
+    const double delta = k * s.d * x / r; // sin(atan(x/D)) = x/r
+    std::complex<double> sum = 0.0;
+    for (int n = 0; n < static_cast<int>(s.M); ++n)
+        sum += std::polar(1.0, n * delta);
+    const double beta = k * s.p * x / (2.0 * r);
+    const double S = beta == 0.0 ? 1.0 : std::sin(beta) / beta;
+    return std::norm(sum) * S * S / (r * r);
+}
+
+double MaxValue(const TIntensityTable &t) {
+    double m = 0.0;
+    for (std::size_t i = 0; i < t.count; ++i)
+        m = std::max(m, t.I[i]);
+    return m;
+}
+
+std::size_t IndexNear(const TIntensityTable &t, double xMetres) {
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < t.count; ++i)
+        if (std::abs(t.x[i] - xMetres) < std::abs(t.x[best] - xMetres))
+            best = i;
+    return best;
+}
+
+} // namespace
+
+class IntensityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startupValues() {
+        TIntensityTable t;
+        ComputeIntensity(StartupSetup(), Range(-30, 30, 1500), t);
+        QCOMPARE(t.count, std::size_t(1501));
+        QVERIFY(std::abs(t.x[0] + 0.03) < 1e-15);
+        QVERIFY(std::abs(t.x[1500] - 0.03) < 1e-15);
+        QVERIFY(std::abs(t.x[750]) < 1e-15);
+        QVERIFY(std::abs(t.I[750] - 1.0) < 1e-12);
+        QCOMPARE(MaxValue(t), 1.0);
+        // Fringes: dark at delta = pi (about 5.46 mm), bright again near 10.9 mm.
+        for (double side : {-1.0, 1.0}) {
+            QVERIFY(t.I[IndexNear(t, side * 5.46e-3)] < 1e-3);
+            const double bright = t.I[IndexNear(t, side * 10.92e-3)];
+            QVERIFY2(bright > 0.96 && bright < 0.98, qPrintable(QString::number(bright)));
+        }
+        QVERIFY(std::abs(t.I[0] - 0.38) < 0.01);
+        QVERIFY(std::abs(t.I[1500] - 0.38) < 0.01);
+    }
+
+    void matchesIndependentComputation_data() {
+        QTest::addColumn<double>("M");
+        QTest::addColumn<double>("xminMm");
+        QTest::addColumn<double>("xmaxMm");
+        QTest::addColumn<double>("N");
+        QTest::newRow("single aperture") << 1.0 << -30.0 << 30.0 << 1500.0;
+        QTest::newRow("Young") << 2.0 << -30.0 << 30.0 << 1500.0;
+        QTest::newRow("grating of 7") << 7.0 << -12.5 << 40.0 << 999.0;
+        QTest::newRow("grating of 50, off centre") << 50.0 << 3.0 << 9.0 << 9999.0;
+        QTest::newRow("non-integral count") << 3.0 << -5.0 << 5.0 << 10.5;
+    }
+    void matchesIndependentComputation() {
+        QFETCH(double, M);
+        QFETCH(double, xminMm);
+        QFETCH(double, xmaxMm);
+        QFETCH(double, N);
+        TSetup s = StartupSetup();
+        s.M = M;
+        TIntensityTable t;
+        ComputeIntensity(s, Range(xminMm, xmaxMm, N), t);
+        double maximum = 0.0;
+        for (std::size_t i = 0; i < t.count; ++i)
+            maximum = std::max(maximum, ReferenceRaw(s, t.x[i]));
+        for (std::size_t i = 0; i < t.count; ++i) {
+            const double expected = ReferenceRaw(s, t.x[i]) / maximum;
+            QVERIFY2(std::abs(t.I[i] - expected) <= 1e-9 * std::max(expected, 1e-6),
+                     qPrintable(QString("i=%1 got %2 expected %3").arg(i).arg(t.I[i]).arg(expected)));
+        }
+    }
+
+    void pointCount_data() {
+        QTest::addColumn<double>("N");
+        QTest::addColumn<int>("count");
+        QTest::newRow("11 steps") << 11.0 << 12;
+        QTest::newRow("10.5 steps") << 10.5 << 12;
+        QTest::newRow("1500 steps") << 1500.0 << 1501;
+        QTest::newRow("9999 steps fill the table") << 9999.0 << 10000;
+        QTest::newRow("never past the capacity") << 9999.5 << 10000;
+    }
+    void pointCount() {
+        QFETCH(double, N);
+        QFETCH(int, count);
+        TIntensityTable t;
+        ComputeIntensity(StartupSetup(), Range(-30, 30, N), t);
+        QCOMPARE(static_cast<int>(t.count), count);
+    }
+
+    void singleApertureIsPlainEnvelope() {
+        TSetup s = StartupSetup();
+        s.M = 1;
+        TIntensityTable t;
+        ComputeIntensity(s, Range(-30, 30, 1500), t);
+        const double peak = 1.0 / (s.D * s.D);
+        for (std::size_t i = 0; i < t.count; i += 37) {
+            const double x = t.x[i];
+            const double r = std::sqrt(s.D * s.D + x * x);
+            const double beta = 6.283185308 / s.lambda * s.p * x / (2 * r);
+            const double S = x == 0 ? 1.0 : std::sin(beta) / beta;
+            QVERIFY(std::abs(t.I[i] - S * S / (r * r) / peak) < 1e-12);
+        }
+    }
+
+    void exactCentreIsExactlyOne_data() {
+        QTest::addColumn<double>("xminMm");
+        QTest::addColumn<double>("xmaxMm");
+        QTest::addColumn<double>("N");
+        QTest::newRow("range starting at 0") << 0.0 << 30.0 << 1500.0;
+        QTest::newRow("symmetric, power of two") << -16.0 << 16.0 << 1024.0;
+    }
+    void exactCentreIsExactlyOne() {
+        QFETCH(double, xminMm);
+        QFETCH(double, xmaxMm);
+        QFETCH(double, N);
+        TIntensityTable t;
+        ComputeIntensity(StartupSetup(), Range(xminMm, xmaxMm, N), t);
+        const std::size_t centre = IndexNear(t, 0.0);
+        QCOMPARE(t.x[centre], 0.0);
+        QCOMPARE(t.I[centre], 1.0);
+    }
+
+    void rangeAwayFromCentreStillPeaksAtOne() {
+        TIntensityTable t;
+        ComputeIntensity(StartupSetup(), Range(12, 20, 500), t);
+        QCOMPARE(MaxValue(t), 1.0);
+    }
+
+    // Extreme ranges that the fields accept: the table stays finite and normalised.
+    void extremeRangesStayFinite_data() {
+        QTest::addColumn<double>("xmin");
+        QTest::addColumn<double>("xmax");
+        QTest::addColumn<bool>("allZero");
+        QTest::newRow("span near the largest double") << -1.7e305 << 1.7e305 << false;
+        QTest::newRow("far out: 1/r reaches zero") << 1e300 << 1e301 << true;
+        QTest::newRow("denormal positions") << -1e-320 << 1e-320 << false;
+        QTest::newRow("tiny positions") << 1e-300 << 2e-300 << false;
+    }
+    void extremeRangesStayFinite() {
+        QFETCH(double, xmin);
+        QFETCH(double, xmax);
+        QFETCH(bool, allZero);
+        TSetup s = StartupSetup();
+        s.M = 1000;
+        TIntensityTable t;
+        ComputeIntensity(s, TScreenRange{xmin, xmax, 1500, (xmax - xmin) / 1500}, t);
+        for (std::size_t i = 0; i < t.count; ++i)
+            QVERIFY2(std::isfinite(t.I[i]) && t.I[i] >= 0.0 && t.I[i] <= 1.0,
+                     qPrintable(QString("i=%1 I=%2").arg(i).arg(t.I[i])));
+        QCOMPARE(MaxValue(t), allZero ? 0.0 : 1.0);
+    }
+};
+
+REGISTER_TEST(IntensityTest);
+#include "IntensityTest.moc"
