@@ -7,10 +7,20 @@ namespace {
 // The program's value of 2*pi, ten significant digits.
 constexpr double TwoPi = 6.283185308;
 
-double RawIntensity(const TSetup &s, double x) {
+// The per-setup factors, computed once per table: k = 2*pi / lambda, k*d and k*p.
+struct TWaveFactors {
+    double kd;
+    double kp;
+};
+
+TWaveFactors WaveFactors(const TSetup &s) {
     const double k = TwoPi / s.lambda;
+    return {k * s.d, k * s.p};
+}
+
+double RawIntensity(const TSetup &s, const TWaveFactors &f, double x) {
     const double theta = std::atan(x / s.D);
-    const double delta = std::sin(theta) * (k * s.d);
+    const double delta = std::sin(theta) * f.kd;
     const double r = std::sqrt(s.D * s.D + x * x);
     if (std::isinf(r))
         return 0.0; // the 1/r fall-off has reached zero
@@ -20,7 +30,7 @@ double RawIntensity(const TSetup &s, double x) {
     double S = 1.0;
     double G = s.M;
     if (x != 0.0) {
-        const double beta = (k * s.p * x) / (2.0 * r);
+        const double beta = (f.kp * x) / (2.0 * r);
         if (beta != 0.0)
             S = std::sin(beta) / beta;
         const double halfDeltaSine = std::sin(delta * 0.5);
@@ -43,8 +53,10 @@ void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensity
     for (std::size_t i = 0; i < count; ++i)
         table.x[i] = static_cast<double>(i) * range.dx + range.xmin;
 
+    const TSetup s = setup; // a local copy: the table's stores cannot alias it
+    const TWaveFactors factors = WaveFactors(s);
     for (std::size_t i = 0; i < count; ++i)
-        table.I[i] = RawIntensity(setup, table.x[i]);
+        table.I[i] = RawIntensity(s, factors, table.x[i]);
 
     double maximum = 0.0;
     for (std::size_t i = 0; i < count; ++i) {
