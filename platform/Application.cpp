@@ -1,0 +1,56 @@
+#include "Application.h"
+
+#include <cctype>
+
+TApplication *Application = nullptr;
+
+std::string ApplicationTitleFromPath(const std::string &executablePath) {
+    const std::size_t slash = executablePath.find_last_of('/');
+    std::string name = slash == std::string::npos ? executablePath : executablePath.substr(slash + 1);
+    name = name.substr(0, name.find('.'));
+    for (std::size_t i = 1; i < name.size(); ++i)
+        name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+    return name;
+}
+
+std::string ErrorBoxText(const std::string &message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        return message + ".";
+    return message;
+}
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(argc, argv),
+      title_(ApplicationTitleFromPath(argc > 0 ? argv[0] : "")),
+      presenter_(std::make_unique<TQtMessagePresenter>()) {
+    Application = this;
+}
+
+TApplication::~TApplication() { Application = nullptr; }
+
+int TApplication::MessageBox(const std::string &text, const std::string &caption, int flags) {
+    return presenter_->Show(TMessageBoxCall{text, caption, flags});
+}
+
+void TApplication::ShowException(const Exception &error) {
+    MessageBox(ErrorBoxText(error.Message()), title_, MB_OK | MB_ICONERROR);
+}
+
+std::unique_ptr<TMessagePresenter>
+TApplication::SetMessagePresenter(std::unique_ptr<TMessagePresenter> presenter) {
+    std::swap(presenter, presenter_);
+    return presenter;
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const Exception &error) {
+        ShowException(error);
+    } catch (const std::exception &error) {
+        ShowException(Exception(error.what()));
+    } catch (...) {
+        ShowException(Exception(""));
+    }
+    return false;
+}

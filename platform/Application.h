@@ -1,0 +1,43 @@
+#pragma once
+// The application object: the title taken from the executable's name, the modal message
+// boxes, and the standard error box for errors that no event handler caught.
+#include "Exceptions.h"
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <memory>
+#include <string>
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int &argc, char **argv);
+    ~TApplication() override;
+
+    // The executable's file name without folder, cut at its first '.', every character after
+    // the first in lower case.
+    const std::string &Title() const { return title_; }
+
+    int MessageBox(const std::string &text, const std::string &caption, int flags);
+    // The standard error box: the message with a closing full stop, OK, the error icon.
+    void ShowException(const Exception &error);
+
+    // Replaces the presenter of message boxes; gives back the previous one.
+    std::unique_ptr<TMessagePresenter> SetMessagePresenter(std::unique_ptr<TMessagePresenter> p);
+
+    // Errors thrown by an event handler end here: shown, and the loop goes on.
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    std::string title_;
+    std::unique_ptr<TMessagePresenter> presenter_;
+};
+
+// The one application object, while it exists.
+extern TApplication *Application;
+
+// The application title rule applied to a path.
+std::string ApplicationTitleFromPath(const std::string &executablePath);
+// The error box text: a full stop is added when the message does not end in one (or in a
+// character that sorts before it).
+std::string ErrorBoxText(const std::string &message);

@@ -1,0 +1,20 @@
+#include "ChartInteractions.h"
+
+#include "NumberText.h"
+
+#include <cmath>
+
+double RoundReadoutUp(double x) { return std::ceil(x * 10000) * 0.0001; }
+
+std::string ReadoutText(TChart &chart) {
+    double x = 0.0, y = 0.0;
+    chart.Series(0).GetCursorValues(x, y);
+    return FloatToStr(RoundReadoutUp(x));
+}
+
+void MakeAllSeriesBlack(TChart &chart1, TChart &chart2) {
+    for (TChart *chart : {&chart1, &chart2}) {
+        chart->Series(0).SetSeriesColor(clBlack);
+        chart->Series(1).SetSeriesColor(clBlack);
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Writes a computed intensity table into both charts: position in millimetres on the first,
+// angle in degrees on the second. With "Fixuj" ticked the curve in series 0 is held and the
+// new one goes to series 1; with "Jen černě" ticked the new curve is black.
+#include "Chart.h"
+#include "Setup.h"
+
+class QCheckBox;
+
+struct TPlotTargets {
+    TChart &Chart1;      // intensity against position, mm
+    TChart &Chart2;      // intensity against angle, degrees
+    QCheckBox &Fixuj;    // CheckBox1: hold the curve on display
+    QCheckBox &JenCerne; // CheckBox3: draw in black only
+};
+
+void PlotCurve(const TIntensityTable &table, const TSetup &setup, double wavelengthNm,
+               const TPlotTargets &targets);

@@ -1,0 +1,76 @@
+#include "TestRegistry.h"
+#include "WavelengthColour.h"
+#include "ColorConversion.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::optional<TColor>)
+
+class WavelengthColourTest : public QObject {
+    Q_OBJECT
+private slots:
+    void bands_data() {
+        QTest::addColumn<double>("nm");
+        QTest::addColumn<std::optional<TColor>>("colour");
+        const std::optional<TColor> none;
+        QTest::newRow("10: black") << 10.0 << std::optional(clBlack);
+        QTest::newRow("379: black") << 379.0 << std::optional(clBlack);
+        QTest::newRow("380: none") << 380.0 << none;
+        QTest::newRow("380.5: none") << 380.5 << none;
+        QTest::newRow("381: none") << 381.0 << none;
+        QTest::newRow("382: purple") << 382.0 << std::optional(clPurple);
+        QTest::newRow("409: purple") << 409.0 << std::optional(clPurple);
+        QTest::newRow("410: none") << 410.0 << none;
+        QTest::newRow("411: blue") << 411.0 << std::optional(clBlue);
+        QTest::newRow("450: none") << 450.0 << none;
+        QTest::newRow("451: highlight") << 451.0 << std::optional(clHighlight);
+        QTest::newRow("490: none") << 490.0 << none;
+        QTest::newRow("546: lime") << 546.0 << std::optional(clLime);
+        QTest::newRow("580: none") << 580.0 << none;
+        QTest::newRow("600: yellow") << 600.0 << std::optional(clYellow);
+        QTest::newRow("630: none") << 630.0 << none;
+        QTest::newRow("650: red") << 650.0 << std::optional(clRed);
+        QTest::newRow("750: none") << 750.0 << none;
+        QTest::newRow("751: black") << 751.0 << std::optional(clBlack);
+        QTest::newRow("1000: black") << 1000.0 << std::optional(clBlack);
+    }
+    void bands() {
+        QFETCH(double, nm);
+        QFETCH(std::optional<TColor>, colour);
+        QCOMPARE(WavelengthColour(nm), colour);
+    }
+
+    // The curve colour takes the wavelength back from metres: position * 1e-9 / 1e-9.
+    // Only 490 lands off its bound, just inside the lime band.
+    void metreRoundTripAtTheBounds_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<std::optional<TColor>>("colour");
+        const std::optional<TColor> none;
+        for (int bound : {380, 381, 410, 450, 580, 630, 750})
+            QTest::addRow("%d", bound) << bound << none;
+        QTest::newRow("490 turns lime") << 490 << std::optional(clLime);
+    }
+    void metreRoundTripAtTheBounds() {
+        QFETCH(int, position);
+        QFETCH(std::optional<TColor>, colour);
+        QCOMPARE(WavelengthColour(position * 1e-9 / 1e-9), colour);
+        QCOMPARE(WavelengthColour(position), std::optional<TColor>());
+    }
+
+    void highlightResolvesFromThePalette() {
+        QPalette palette = QGuiApplication::palette();
+        const QPalette saved = palette;
+        palette.setColor(QPalette::Highlight, QColor(1, 2, 3));
+        QGuiApplication::setPalette(palette);
+        QCOMPARE(ToQColor(clHighlight), QColor(1, 2, 3));
+        QGuiApplication::setPalette(saved);
+        QCOMPARE(ToQColor(clLime), QColor(0, 255, 0));
+        QCOMPARE(ToQColor(clRed), QColor(255, 0, 0));
+        QCOMPARE(ToQColor(clBlue), QColor(0, 0, 255));
+    }
+};
+
+REGISTER_TEST(WavelengthColourTest);
+#include "WavelengthColourTest.moc"
