@@ -1,0 +1,139 @@
+#include "napoveda1.h"
+
+#include "ColorConversion.h"
+#include "HelpText.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextList>
+#include <QTextListFormat>
+#include <QWindow>
+
+namespace {
+
+// The design is laid out for 96 pixels per inch.
+constexpr qreal PixelsPerPoint = 96.0 / 72.0;
+
+qreal Pixels(int points) {
+    return points * PixelsPerPoint;
+}
+
+// Qt measures a paragraph's margin to every line and adds the text indent to the first; a
+// bullet is drawn just left of the text.
+QTextBlockFormat BlockFormat(const THelpParagraphFormat &format) {
+    QTextBlockFormat block;
+    block.setAlignment(format.alignment == THelpAlignment::Centre ? Qt::AlignHCenter
+                                                                  : Qt::AlignLeft);
+    block.setLeftMargin(Pixels(format.firstIndent + format.leftIndent));
+    if (format.numbering == THelpNumbering::None)
+        block.setTextIndent(-Pixels(format.leftIndent));
+    return block;
+}
+
+QTextListFormat BulletFormat() {
+    QTextListFormat list;
+    list.setStyle(QTextListFormat::ListDisc);
+    list.setIndent(0); // the block's left margin places the text
+    return list;
+}
+
+void AddParagraph(QTextCursor &cursor, const THelpParagraph &paragraph, bool first) {
+    const QTextBlockFormat block = BlockFormat(paragraph.format);
+    if (first)
+        cursor.setBlockFormat(block);
+    else
+        cursor.insertBlock(block, QTextCharFormat());
+    if (paragraph.format.numbering == THelpNumbering::Bullet)
+        cursor.createList(BulletFormat());
+    cursor.insertText(
+        QString::fromUtf8(paragraph.text.data(), static_cast<qsizetype>(paragraph.text.size())));
+}
+
+void WriteParagraphs(QTextDocument &document, const std::vector<THelpParagraph> &paragraphs) {
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (std::size_t i = 0; i < paragraphs.size(); ++i)
+        AddParagraph(cursor, paragraphs[i], i == 0);
+    cursor.endEditBlock();
+}
+
+// A fixed dialog border with the close box only.
+constexpr Qt::WindowFlags DialogBorder = Qt::Dialog | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                         Qt::MSWindowsFixedSizeDialogHint;
+
+} // namespace
+
+Tnapoveda::Tnapoveda(QWidget *parent) : QWidget(parent, DialogBorder) {
+    setWindowTitle(QString::fromUtf8("Nápověda"));
+    setFixedSize(681, 481);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ToQColor(clBtnFace));
+    setPalette(background);
+    setAutoFillBackground(true);
+    CreateRichEdit();
+    focusWasInProgram = QGuiApplication::focusWindow() != nullptr;
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Tnapoveda::FocusWindowChanged);
+}
+
+void Tnapoveda::CreateRichEdit() {
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setGeometry(8, 8, 665, 465);
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(16);
+    RichEdit1->setFont(font);
+    QPalette colours = RichEdit1->palette();
+    colours.setColor(QPalette::Base, ToQColor(clWindow));
+    colours.setColor(QPalette::Text, ToQColor(clWindowText));
+    RichEdit1->setPalette(colours);
+    RichEdit1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+    RichEdit1->setWordWrapMode(QTextOption::WordWrap);
+    // Read-only and unselectable, but the scroll bar keeps the whole text reachable.
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setTextInteractionFlags(Qt::NoTextInteraction);
+    RichEdit1->setContextMenuPolicy(Qt::NoContextMenu);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RichEdit1->document()->setUndoRedoEnabled(false); // rebuilt often, never undone
+    RichEdit1->document()->setDocumentMargin(1);      // the text close to the sunken edge
+}
+
+void Tnapoveda::ShowAndRaise() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Tnapoveda::FormActivate() {
+    RichEdit1->clear();
+    WriteParagraphs(*RichEdit1->document(), RunHelpSteps(HelpBuildSteps()));
+    emit TextRebuilt();
+}
+
+void Tnapoveda::showEvent(QShowEvent *event) {
+    // Centred on the first showing only; later showings keep where the user left it.
+    if (!placedOnce) {
+        placedOnce = true;
+        // With its frame where the platform knows the frame before mapping, else the client area.
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QWidget::showEvent(event);
+}
+
+// The focus window becomes null when the user switches to another program, so a change
+// from null is a return to the program and keeps the text (and its scroll position).
+void Tnapoveda::FocusWindowChanged(QWindow *focusWindow) {
+    const bool fromAnotherWindowOfProgram = focusWasInProgram;
+    focusWasInProgram = focusWindow != nullptr;
+    if (focusWindow != nullptr && focusWindow == windowHandle() && fromAnotherWindowOfProgram)
+        FormActivate();
+}

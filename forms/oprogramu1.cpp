@@ -1,0 +1,74 @@
+#include "oprogramu1.h"
+
+#include "ColorConversion.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+
+// The design's MS Sans Serif where present, else its nearest stand-in.
+QFont LabelFont(int pixelSize, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// A fixed dialog border with the close box only.
+constexpr Qt::WindowFlags DialogBorder = Qt::Dialog | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                         Qt::MSWindowsFixedSizeDialogHint;
+
+} // namespace
+
+Toprogramu::Toprogramu(QWidget *parent) : QDialog(parent, DialogBorder) {
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(QStringLiteral("Program"));
+    setFixedSize(441, 204);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, ToQColor(clBtnFace));
+    setPalette(background);
+    setAutoFillBackground(true);
+
+    Bevel2 = new QFrame(this); // created first, so the labels are drawn over it
+    Bevel2->setObjectName(QStringLiteral("Bevel2"));
+    Bevel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel2->setGeometry(8, 16, 425, 73);
+
+    Label3 = AddLabel("Label3", 18, 24, "Pruhovka na čtvercovém otvoru a lineární mřížce");
+    Label3->setFont(LabelFont(16, true));
+    Label3->adjustSize();
+    Label6 = AddLabel("Label6", 130, 56, "(otvor, Youngův pokus, mřížka)");
+    Label4 = AddLabel("Label4", 18, 104, "Verze:      1.0");
+    Label1 = AddLabel("Label1", 18, 128, "Vydání:    březen 2005");
+    Label5 = AddLabel("Label5", 18, 152, "Výukový program z vlnové optiky");
+    Label2 = AddLabel("Label2", 18, 176, "Připomínky sdělte svému vyučujícímu.");
+}
+
+QLabel *Toprogramu::AddLabel(const char *name, int left, int top, const char *text) {
+    auto *label = new QLabel(QString::fromUtf8(text), this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(LabelFont(13, false));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+int Toprogramu::ShowModal() {
+    return exec();
+}
+
+void Toprogramu::showEvent(QShowEvent *event) {
+    // Centred on the first showing only; later showings keep where the user left it.
+    if (!placedOnce) {
+        placedOnce = true;
+        // With its frame where the platform knows the frame before mapping, else the client area.
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen()->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
+}
