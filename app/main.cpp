@@ -1,10 +1,25 @@
-#include <QApplication>
-#include <QWidget>
+// Start-up: the application object, the three windows in their order (only the main window
+// is shown), the event loop until the main window closes.
+#include "Application.h"
+#include "FormatSettings.h"
+#include "LocaleFormat.h"
+#include "StartUp.h"
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QString::fromUtf8("Pruhovka na čtvercovém otvoru a lineární mřížce"));
-    window.show();
-    return app.exec();
+    try {
+        TApplication application(argc, argv);
+        try {
+            InitFormatSettingsFromLocale();
+            TProgramWindows windows = CreateProgramWindows();
+            windows.zakladni->show();
+            application.exec();
+        } catch (const Exception &error) {
+            application.ShowException(error);
+        } catch (...) {
+            application.ShowException(Exception(""));
+        }
+    } catch (...) {
+        // Nothing left to show the error with.
+    }
+    return 0;
 }

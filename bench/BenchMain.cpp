@@ -1,9 +1,10 @@
 // Benchmark entry: a QApplication exists for the window and chart benchmarks.
-#include <QApplication>
+#include "Application.h"
+
 #include <benchmark/benchmark.h>
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,7 +1,8 @@
 // Runs every registered test class; the exit code counts the classes that failed.
 #include "TestRegistry.h"
 
-#include <QApplication>
+#include "Application.h"
+
 #include <QTest>
 
 std::vector<TestFactory> &RegisteredTests() {
@@ -10,7 +11,7 @@ std::vector<TestFactory> &RegisteredTests() {
 }
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     int failedClasses = 0;
     for (const TestFactory &create : RegisteredTests()) {
         std::unique_ptr<QObject> test = create();

@@ -1,0 +1,142 @@
+#include "zakladni1.h"
+
+#include "Application.h"
+#include "ChartInteractions.h"
+#include "Intensity.h"
+#include "NumberText.h"
+#include "PlotCurve.h"
+#include "WavelengthColour.h"
+#include "napoveda1.h"
+#include "oprogramu1.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+
+// The displayed value of each slider row: position times the row's scale.
+constexpr std::array<double, 5> DisplayScale{0.001, 1.0, 0.001, 1.0, 0.1};
+
+} // namespace
+
+Tzakladni::Tzakladni(QWidget *parent)
+    : QMainWindow(parent), table_(std::make_unique<TIntensityTable>()) {
+    setObjectName(QStringLiteral("zakladni"));
+    CreateControls();
+    ConnectHandlers();
+    SetTabOrder();
+    const QSize clientSize = centralWidget()->size();
+    resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    setMinimumSize(size());
+}
+
+Tzakladni::~Tzakladni() = default;
+
+void Tzakladni::ConnectHandlers() {
+    connect(Button1, &QPushButton::clicked, this, &Tzakladni::Button1Click);
+    connect(Button4, &QPushButton::clicked, this, &Tzakladni::Button4Click);
+    connect(ScrollBars[0], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar1Change);
+    connect(ScrollBars[1], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar2Change);
+    connect(ScrollBars[2], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar3Change);
+    connect(ScrollBars[3], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar4Change);
+    connect(ScrollBars[4], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar5Change);
+    connect(Npovda1, &QAction::triggered, this, &Tzakladni::Npovda1Click);
+    connect(Oprogramu1, &QAction::triggered, this, &Tzakladni::Oprogramu1Click);
+    connect(RadioGroup1Items, &QButtonGroup::idClicked, this, &Tzakladni::RadioGroup1Click);
+    connect(Chart1, &TChart::DblClick, this, &Tzakladni::Chart1DblClick);
+    connect(Chart2, &TChart::DblClick, this, &Tzakladni::Chart2DblClick);
+    connect(CheckBox3, &QCheckBox::toggled, this, &Tzakladni::CheckBox3Click);
+}
+
+void Tzakladni::showEvent(QShowEvent *event) {
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+void Tzakladni::Button1Click() { DrawRequest(); }
+
+void Tzakladni::Button4Click() { close(); }
+
+void Tzakladni::ScrollBar1Change() { SliderChanged(1); }
+void Tzakladni::ScrollBar2Change() { SliderChanged(2); }
+void Tzakladni::ScrollBar3Change() { SliderChanged(3); }
+void Tzakladni::ScrollBar4Change() { SliderChanged(4); }
+void Tzakladni::ScrollBar5Change() { SliderChanged(5); }
+
+void Tzakladni::SliderChanged(int number) {
+    const auto row = static_cast<std::size_t>(number - 1);
+    const int position = ScrollBars[row]->value();
+    valueLabels_[row]->setText(QString::fromStdString(FloatToStr(position * DisplayScale[row])));
+    valueLabels_[row]->adjustSize();
+    if (number == 4) {
+        if (const auto colour = WavelengthColour(position))
+            Shape1->SetBrushColor(*colour);
+    }
+    if (CheckBox2->isChecked())
+        DrawRequest();
+}
+
+TSliderPositions Tzakladni::SliderPositions() const {
+    return TSliderPositions{ScrollBars[0]->value(), ScrollBars[1]->value(),
+                            ScrollBars[2]->value(), ScrollBars[3]->value(),
+                            ScrollBars[4]->value()};
+}
+
+void Tzakladni::DrawRequest() {
+    const TDrawRequest request =
+        PrepareDrawRequest(Edit1->text().toStdString(), Edit2->text().toStdString(),
+                           Edit3->text().toStdString(), SliderPositions());
+    if (request.errorMessage) {
+        Application->MessageBox(*request.errorMessage, "CHYBA", MB_OK | MB_ICONERROR);
+        return;
+    }
+    ComputeIntensity(request.setup, request.range, *table_);
+    PlotCurve(*table_, request.setup, request.wavelengthNm,
+              TPlotTargets{*Chart1, *Chart2, *CheckBox1, *CheckBox3});
+}
+
+void Tzakladni::Npovda1Click() {
+    if (napoveda_)
+        napoveda_->ShowAndRaise();
+}
+
+void Tzakladni::Oprogramu1Click() {
+    if (oprogramu_)
+        oprogramu_->ShowModal();
+}
+
+void Tzakladni::RadioGroup1Click() {
+    if (RadioGroup1Items->checkedId() == 0) {
+        Chart1->show();
+        Chart2->hide();
+    } else {
+        Chart2->show();
+        Chart1->hide();
+    }
+}
+
+void Tzakladni::Chart1DblClick() { Edit4->setText(QString::fromStdString(ReadoutText(*Chart1))); }
+
+void Tzakladni::Chart2DblClick() { Edit4->setText(QString::fromStdString(ReadoutText(*Chart2))); }
+
+void Tzakladni::CheckBox3Click() {
+    if (CheckBox3->isChecked())
+        MakeAllSeriesBlack(*Chart1, *Chart2);
+    else
+        DrawRequest();
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The main window: five parameter sliders, the screen range, the two charts (one shown at a
+// time), the draw and quit buttons, the wavelength swatch, the view switch, the readout and
+// the option boxes. It holds all the program's state, including the one intensity table.
+#include "Chart.h"
+#include "DrawRequest.h"
+#include "Setup.h"
+#include "Shape.h"
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class Tnapoveda;
+class Toprogramu;
+
+class Tzakladni : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Tzakladni(QWidget *parent = nullptr);
+    ~Tzakladni() override;
+
+    // The secondary windows, created after this one; the menu items show them.
+    void SetHelpWindow(Tnapoveda *window) { napoveda_ = window; }
+    void SetAboutWindow(Toprogramu *window) { oprogramu_ = window; }
+
+    // Handlers.
+    void Button1Click();
+    void Button4Click();
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void ScrollBar3Change();
+    void ScrollBar4Change();
+    void ScrollBar5Change();
+    void Npovda1Click();
+    void Oprogramu1Click();
+    void RadioGroup1Click();
+    void Chart1DblClick();
+    void Chart2DblClick();
+    void CheckBox3Click();
+
+    // Controls, named as in the design.
+    QFrame *Bevel1 = nullptr;
+    QGroupBox *GroupBox2 = nullptr;
+    std::array<QScrollBar *, 5> ScrollBars{};
+    TChart *Chart1 = nullptr;
+    TChart *Chart2 = nullptr;
+    TShape *Shape1 = nullptr;
+    QFrame *Panel1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button4 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
+    QGroupBox *RadioGroup1 = nullptr;
+    QButtonGroup *RadioGroup1Items = nullptr;
+    QGroupBox *GroupBox3 = nullptr;
+    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
+    QAction *Npovda1 = nullptr;
+    QAction *Oprogramu1 = nullptr;
+
+    QScrollBar *ScrollBar(int number) const { return ScrollBars[static_cast<std::size_t>(number - 1)]; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void CreateControls();
+    void CreateSliderRows();
+    void CreateRightColumn();
+    void CreateMenu();
+    void ConnectHandlers();
+    void SetTabOrder();
+
+    // A slider moved: its label, the swatch for the wavelength, a redraw when "Auto" is on.
+    void SliderChanged(int number);
+    // Reads the range texts and sliders, checks them, computes and plots.
+    void DrawRequest();
+    TSliderPositions SliderPositions() const;
+
+    std::array<QLabel *, 5> valueLabels_{};
+    std::unique_ptr<TIntensityTable> table_;
+    Tnapoveda *napoveda_ = nullptr;
+    Toprogramu *oprogramu_ = nullptr;
+    bool placed_ = false;
+};

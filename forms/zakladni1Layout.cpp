@@ -1,0 +1,219 @@
+// The main window's controls as designed: positions and sizes in pixels relative to the
+// parent, captions, start-up texts and anchors.
+#include "zakladni1.h"
+
+#include "Anchors.h"
+#include "DesignFonts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+constexpr QSize ClientSize(745, 537);
+
+struct TSliderRowDesign {
+    int top;
+    const char *symbolName, *symbolText;
+    const char *valueName, *valueText;
+    const char *unitName, *unitText; // unitName may be null
+    int min, max, start;
+};
+
+// The value labels show the start-up texts of the design; the sliders' change handlers
+// write them from then on.
+const TSliderRowDesign SliderRows[5] = {
+    {16, "Label4", " D =", "Label1", "2", "Label15", "m", 100, 10000, 2000},
+    {40, "Label5", "M= ", "Label2", "2", nullptr, nullptr, 1, 1000, 2},
+    {64, "Label6", "d =", "Label3", "0,1", "Label17", "mm", 1, 5000, 100},
+    {88, "Label7", "λ =", "Label8", "546", "Label18", "nm", 10, 1000, 546},
+    {112, "Label14", "p =", "Label13", "10", "Label9", "µ", 1, 10000, 100},
+};
+
+template <typename W> W *Create(QWidget *parent, const char *name, const QRect &rect) {
+    auto *widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(rect);
+    return widget;
+}
+
+QLabel *CreateLabel(QWidget *parent, const char *name, const QString &text, QPoint at) {
+    auto *label = Create<QLabel>(parent, name, QRect(at, QSize(1, 1)));
+    label->setText(text);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit *CreateEdit(QWidget *parent, const char *name, const QString &text, QRect rect) {
+    auto *edit = Create<QLineEdit>(parent, name, rect);
+    edit->setText(text);
+    return edit;
+}
+
+QCheckBox *CreateCheckBox(QWidget *parent, const char *name, const QString &text, QRect rect,
+                          bool checked, bool enabled) {
+    auto *box = Create<QCheckBox>(parent, name, rect);
+    box->setText(text);
+    box->setChecked(checked);
+    box->setEnabled(enabled);
+    return box;
+}
+
+QPushButton *CreateButton(QWidget *parent, const char *name, const QString &text, QRect rect) {
+    auto *button = Create<QPushButton>(parent, name, rect);
+    button->setText(text);
+    button->setFont(DesignFont(11, true));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+TChart *CreateChart(QWidget *parent, const char *name, const QString &bottomTitle) {
+    auto *chart = new TChart(parent);
+    chart->setObjectName(QString::fromLatin1(name));
+    chart->AddSeries("reálná", clRed);
+    chart->AddSeries("imaginární", clBlue);
+    chart->SetLeftAxisTitle(QStringLiteral("normovaná intenzita"));
+    chart->SetBottomAxisTitle(bottomTitle);
+    chart->setFocusPolicy(Qt::TabFocus);
+    SetAnchors(chart, QRect(8, 150, 601, 379), AnchorsAll);
+    return chart;
+}
+
+} // namespace
+
+void Tzakladni::CreateControls() {
+    setWindowTitle(QStringLiteral("Pruhovka na čtvercovém otvoru a lineární mřížce"));
+    setFont(DesignFont(11));
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->resize(ClientSize);
+    setCentralWidget(client);
+    CreateMenu();
+
+    Bevel1 = new QFrame(client);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameShape(QFrame::HLine);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    SetAnchors(Bevel1, QRect(-24, 0, 769, 1), AnchorsLeftTopRight);
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Parametry"), client);
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    SetAnchors(GroupBox2, QRect(8, 4, 730, 140), AnchorsLeftTopRight);
+    CreateSliderRows();
+
+    Chart1 = CreateChart(client, "Chart1", QStringLiteral("poloha na stínítku [mm]"));
+    Chart2 = CreateChart(client, "Chart2", QStringLiteral("úhlová poloha na stínítku [deg]"));
+    Chart2->hide();
+
+    CreateRightColumn();
+}
+
+void Tzakladni::CreateSliderRows() {
+    GroupBox2->resize(730, 140);
+    for (std::size_t row = 0; row < 5; ++row) {
+        const TSliderRowDesign &design = SliderRows[row];
+        const int labelTop = design.top + 3;
+        CreateLabel(GroupBox2, design.symbolName, QString::fromUtf8(design.symbolText),
+                    {8, labelTop});
+        valueLabels_[row] = CreateLabel(GroupBox2, design.valueName,
+                                        QString::fromUtf8(design.valueText), {32, labelTop});
+        if (design.unitName)
+            CreateLabel(GroupBox2, design.unitName, QString::fromUtf8(design.unitText),
+                        {64, labelTop});
+
+        auto *slider = new QScrollBar(Qt::Horizontal, GroupBox2);
+        slider->setObjectName(QStringLiteral("ScrollBar%1").arg(row + 1));
+        slider->setRange(design.min, design.max);
+        slider->setValue(design.start);
+        slider->setSingleStep(1);
+        slider->setPageStep(1);
+        SetAnchors(slider, QRect(88, design.top, 634, 17), AnchorsLeftTopRight);
+        ScrollBars[row] = slider;
+    }
+    // The micrometre unit: "µ" followed by "m".
+    QLabel *mu = GroupBox2->findChild<QLabel *>(QStringLiteral("Label9"));
+    const int muWidth = mu->fontMetrics().horizontalAdvance(mu->text());
+    CreateLabel(GroupBox2, "Label19", QStringLiteral("m"), {mu->x() + muWidth, 115});
+}
+
+void Tzakladni::CreateRightColumn() {
+    QWidget *client = centralWidget();
+    Shape1 = new TShape(client);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->SetBrushColor(clLime);
+    SetAnchors(Shape1, QRect(616, 150, 121, 17), AnchorsTopRight);
+
+    Panel1 = new QFrame(client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    SetAnchors(Panel1, QRect(616, 174, 121, 91), AnchorsTopRight);
+    Button1 = CreateButton(Panel1, "Button1", QStringLiteral("Vykresli"), QRect(8, 8, 105, 33));
+    Button4 = CreateButton(Panel1, "Button4", QStringLiteral("Konec"), QRect(8, 48, 105, 33));
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Graf"), client);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    SetAnchors(GroupBox1, QRect(616, 268, 121, 94), AnchorsTopRight);
+    CreateLabel(GroupBox1, "Label10", QStringLiteral("Od:"), {24, 19});
+    Edit1 = CreateEdit(GroupBox1, "Edit1", QStringLiteral("-30"), QRect(48, 16, 41, 21));
+    CreateLabel(GroupBox1, "Label16", QStringLiteral("mm"), {96, 19});
+    CreateLabel(GroupBox1, "Label11", QStringLiteral("Do:"), {24, 43});
+    Edit2 = CreateEdit(GroupBox1, "Edit2", QStringLiteral("30"), QRect(48, 40, 41, 21));
+    CreateLabel(GroupBox1, "Label20", QStringLiteral("mm"), {96, 43});
+    CreateLabel(GroupBox1, "Label12", QStringLiteral("Kroků:"), {10, 67});
+    Edit3 = CreateEdit(GroupBox1, "Edit3", QStringLiteral("1500"), QRect(48, 64, 41, 21));
+
+    RadioGroup1 = new QGroupBox(QStringLiteral("Závislost na"), client);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    SetAnchors(RadioGroup1, QRect(616, 366, 121, 59), AnchorsTopRight);
+    RadioGroup1Items = new QButtonGroup(RadioGroup1);
+    const char *items[] = {"Poloze", "Úhlu"};
+    for (int index = 0; index < 2; ++index) {
+        auto *item = Create<QRadioButton>(RadioGroup1, index == 0 ? "RadioGroup1Item0" : "RadioGroup1Item1",
+                                          QRect(8, 16 + 19 * index, 105, 17));
+        item->setText(QString::fromUtf8(items[index]));
+        RadioGroup1Items->addButton(item, index);
+    }
+    RadioGroup1Items->button(0)->setChecked(true);
+
+    GroupBox3 = new QGroupBox(QStringLiteral("Další"), client);
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    SetAnchors(GroupBox3, QRect(616, 429, 121, 100), AnchorsTopRight);
+    Edit4 = CreateEdit(GroupBox3, "Edit4", QStringLiteral("0"), QRect(8, 20, 105, 21));
+    Edit4->setFont(DesignFont(16, true));
+    CheckBox3 = CreateCheckBox(GroupBox3, "CheckBox3", QStringLiteral("Jen černě"),
+                               QRect(8, 48, 105, 17), false, false);
+    CheckBox1 = CreateCheckBox(GroupBox3, "CheckBox1", QStringLiteral("Fixuj"),
+                               QRect(8, 72, 49, 17), false, false);
+    CheckBox2 = CreateCheckBox(GroupBox3, "CheckBox2", QStringLiteral("Auto"),
+                               QRect(64, 72, 49, 17), true, true);
+}
+
+void Tzakladni::CreateMenu() {
+    QMenuBar *MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    Npovda1 = MainMenu1->addAction(QStringLiteral("Nápověda"));
+    Npovda1->setObjectName(QStringLiteral("Npovda1"));
+    Oprogramu1 = MainMenu1->addAction(QStringLiteral("O programu "));
+    Oprogramu1->setObjectName(QStringLiteral("Oprogramu1"));
+}
+
+void Tzakladni::SetTabOrder() {
+    const QList<QWidget *> order = {Chart1,     RadioGroup1Items->button(0),
+                                    RadioGroup1Items->button(1), Chart2,
+                                    Edit1,      Edit2,
+                                    Edit3,      ScrollBars[0],
+                                    ScrollBars[1], ScrollBars[2],
+                                    ScrollBars[3], ScrollBars[4],
+                                    Button1,    Button4,
+                                    CheckBox2,  Edit4,
+                                    CheckBox1,  CheckBox3};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}

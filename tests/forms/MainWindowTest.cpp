@@ -1,0 +1,267 @@
+#include "Application.h"
+#include "ColorConversion.h"
+#include "FormatSettings.h"
+#include "MessageRecorder.h"
+#include "TestRegistry.h"
+#include "zakladni1.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QString Reversed = QStringLiteral("Minimální hodnota na ose x větší nebo rovna maximální.");
+const QString TooFew = QStringLiteral("Příliš malý počet kroků");
+const QString TooMany = QStringLiteral("Příliš velký počet kroků, maximálně 9 999");
+
+// What a chart holds, to tell whether a draw touched it.
+struct TChartContents {
+    int count0, count1;
+    double first0, last0;
+    bool operator==(const TChartContents &) const = default;
+};
+
+TChartContents ContentsOf(TChart &chart) {
+    TLineSeries &s0 = chart.Series(0);
+    return {s0.Count(), chart.Series(1).Count(), s0.Count() ? s0.XValue(0) : 0.0,
+            s0.Count() ? s0.XValue(s0.Count() - 1) : 0.0};
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Tzakladni> window;
+    std::unique_ptr<MessageRecorder> messages;
+
+    template <typename T> T *Child(const char *name) {
+        T *child = window->findChild<T *>(QString::fromLatin1(name));
+        if (!child)
+            qFatal("no control %s", name);
+        return child;
+    }
+    QString Text(const char *labelName) { return Child<QLabel>(labelName)->text(); }
+    void SetRange(const QString &from, const QString &to, const QString &steps) {
+        Child<QLineEdit>("Edit1")->setText(from);
+        Child<QLineEdit>("Edit2")->setText(to);
+        Child<QLineEdit>("Edit3")->setText(steps);
+    }
+    void ClickDraw() { QTest::mouseClick(Child<QPushButton>("Button1"), Qt::LeftButton); }
+    QStringList MessageTexts() {
+        QStringList texts;
+        for (const TMessageBoxCall &call : messages->Calls())
+            texts << QString::fromStdString(call.text);
+        return texts;
+    }
+
+private slots:
+    void init() {
+        FormatSettings.DecimalSeparator = ',';
+        messages = std::make_unique<MessageRecorder>();
+        window = std::make_unique<Tzakladni>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() {
+        window.reset();
+        messages.reset();
+        FormatSettings.DecimalSeparator = '.';
+    }
+
+    void startupState() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Pruhovka na čtvercovém otvoru a lineární mřížce"));
+        QCOMPARE(window->centralWidget()->size(), QSize(745, 537));
+        const std::pair<const char *, const char *> labels[] = {
+            {"Label4", " D ="}, {"Label1", "2"},   {"Label15", "m"},  {"Label5", "M= "},
+            {"Label2", "2"},    {"Label6", "d ="}, {"Label3", "0,1"}, {"Label17", "mm"},
+            {"Label7", "λ ="},  {"Label8", "546"}, {"Label18", "nm"}, {"Label14", "p ="},
+            {"Label13", "10"},  {"Label9", "µ"},   {"Label19", "m"},  {"Label10", "Od:"},
+            {"Label11", "Do:"}, {"Label12", "Kroků:"}};
+        for (const auto &[name, text] : labels)
+            QCOMPARE(Text(name), QString::fromUtf8(text));
+        QCOMPARE(Child<QLineEdit>("Edit1")->text(), QStringLiteral("-30"));
+        QCOMPARE(Child<QLineEdit>("Edit2")->text(), QStringLiteral("30"));
+        QCOMPARE(Child<QLineEdit>("Edit3")->text(), QStringLiteral("1500"));
+        QCOMPARE(Child<QLineEdit>("Edit4")->text(), QStringLiteral("0"));
+        QVERIFY(Child<QCheckBox>("CheckBox2")->isChecked());
+        QVERIFY(Child<QCheckBox>("CheckBox2")->isEnabled());
+        for (const char *name : {"CheckBox1", "CheckBox3"}) {
+            QVERIFY(!Child<QCheckBox>(name)->isChecked());
+            QVERIFY(!Child<QCheckBox>(name)->isEnabled());
+        }
+        QVERIFY(window->Chart1->isVisible());
+        QVERIFY(!window->Chart2->isVisible());
+        for (TChart *chart : {window->Chart1, window->Chart2})
+            QCOMPARE(ContentsOf(*chart), (TChartContents{0, 0, 0.0, 0.0}));
+        QCOMPARE(window->Shape1->BrushColor(), clLime);
+        const int starts[] = {2000, 2, 100, 546, 100};
+        for (int n = 1; n <= 5; ++n)
+            QCOMPARE(window->ScrollBar(n)->value(), starts[n - 1]);
+    }
+
+    void drawWithStartupValues() {
+        ClickDraw();
+        QVERIFY(messages->Calls().empty());
+        for (TChart *chart : {window->Chart1, window->Chart2}) {
+            QCOMPARE(chart->Series(0).Count(), 1500);
+            QCOMPARE(chart->Series(0).SeriesColor(), clLime);
+            QCOMPARE(chart->Series(1).Count(), 0);
+        }
+        QCOMPARE(window->Chart1->Series(0).XValue(0), (-0.03 + 0.06 / 1500) * 1000);
+        QVERIFY(Child<QCheckBox>("CheckBox1")->isEnabled());
+        QVERIFY(Child<QCheckBox>("CheckBox3")->isEnabled());
+    }
+
+    void checkMessagesLeaveChartsAlone_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("reversed") << "30" << "30" << "1500" << Reversed;
+        QTest::newRow("reversed before too few") << "30" << "-30" << "5" << Reversed;
+        QTest::newRow("too few") << "-30" << "30" << "10" << TooFew;
+        QTest::newRow("too many") << "-30" << "30" << "10000" << TooMany;
+    }
+    void checkMessagesLeaveChartsAlone() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, steps);
+        QFETCH(QString, message);
+        ClickDraw();
+        const TChartContents before1 = ContentsOf(*window->Chart1);
+        const TChartContents before2 = ContentsOf(*window->Chart2);
+        SetRange(from, to, steps);
+        ClickDraw();
+        QCOMPARE(MessageTexts(), QStringList{message});
+        QCOMPARE(messages->Calls()[0].caption, std::string("CHYBA"));
+        QCOMPARE(messages->Calls()[0].flags, MB_OK | MB_ICONERROR);
+        QCOMPARE(ContentsOf(*window->Chart1), before1);
+        QCOMPARE(ContentsOf(*window->Chart2), before2);
+    }
+
+    void badRangeTextReachesTheErrorBox() {
+        SetRange("abc", "30", "1500");
+        ClickDraw();
+        QCOMPARE(MessageTexts(), QStringList{"'abc' is not a valid floating point value."});
+        QCOMPARE(messages->Calls()[0].caption, Application->Title());
+        QCOMPARE(window->Chart1->Series(0).Count(), 0);
+        // The program goes on: a corrected text draws.
+        SetRange("-30", "30", "10,5");
+        ClickDraw();
+        QCOMPARE(messages->Calls().size(), std::size_t(1));
+        QCOMPARE(window->Chart1->Series(0).Count(), 11);
+    }
+
+    void sliderRedrawsOnlyWithAuto() {
+        ClickDraw();
+        const double before = window->Chart1->Series(0).YValue(100);
+        window->ScrollBar(2)->setValue(3);
+        QCOMPARE(Text("Label2"), QStringLiteral("3"));
+        const double afterAuto = window->Chart1->Series(0).YValue(100);
+        QVERIFY(afterAuto != before);
+
+        Child<QCheckBox>("CheckBox2")->setChecked(false);
+        window->ScrollBar(2)->setValue(5);
+        QCOMPARE(Text("Label2"), QStringLiteral("5"));
+        QCOMPARE(window->Chart1->Series(0).YValue(100), afterAuto);
+        ClickDraw();
+        QVERIFY(window->Chart1->Series(0).YValue(100) != afterAuto);
+    }
+
+    void labelTexts_data() {
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("D 2500, comma") << ',' << 1 << 2500 << "Label1" << "2,5";
+        QTest::newRow("D 2500, point") << '.' << 1 << 2500 << "Label1" << "2.5";
+        QTest::newRow("D at max") << ',' << 1 << 10000 << "Label1" << "10";
+        QTest::newRow("M") << ',' << 2 << 1000 << "Label2" << "1000";
+        QTest::newRow("d at min") << ',' << 3 << 1 << "Label3" << "0,001";
+        QTest::newRow("d 1234, point") << '.' << 3 << 1234 << "Label3" << "1.234";
+        QTest::newRow("lambda") << ',' << 4 << 450 << "Label8" << "450";
+        QTest::newRow("p at min") << ',' << 5 << 1 << "Label13" << "0,1";
+        QTest::newRow("p 3") << ',' << 5 << 3 << "Label13" << "0,3";
+    }
+    void labelTexts() {
+        QFETCH(char, separator);
+        QFETCH(int, slider);
+        QFETCH(int, position);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        FormatSettings.DecimalSeparator = separator;
+        window->ScrollBar(slider)->setValue(position);
+        QCOMPARE(Text(qPrintable(label)), text);
+    }
+
+    void swatch_data() {
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<TColor>("colour");
+        QTest::newRow("450 leaves it") << QList<int>{450} << clLime;
+        QTest::newRow("451 highlight") << QList<int>{451} << clHighlight;
+        QTest::newRow("490 leaves it") << QList<int>{451, 490} << clHighlight;
+        QTest::newRow("409 then 410 stays purple") << QList<int>{409, 410} << clPurple;
+        QTest::newRow("411 then 410 stays blue") << QList<int>{411, 410} << clBlue;
+        QTest::newRow("379 black") << QList<int>{379} << clBlack;
+        QTest::newRow("650 red") << QList<int>{650} << clRed;
+    }
+    void swatch() {
+        QFETCH(QList<int>, positions);
+        QFETCH(TColor, colour);
+        for (int position : positions)
+            window->ScrollBar(4)->setValue(position);
+        QCOMPARE(window->Shape1->BrushColor(), colour);
+    }
+
+    void clickAtTheEndChangesNothing() {
+        QScrollBar *slider = window->ScrollBar(2);
+        slider->setValue(1);
+        const TChartContents drawn = ContentsOf(*window->Chart1);
+        Child<QLabel>("Label2")->setText("untouched");
+        slider->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        slider->triggerAction(QAbstractSlider::SliderPageStepSub);
+        QCOMPARE(slider->value(), 1);
+        QCOMPARE(Text("Label2"), QStringLiteral("untouched"));
+        QCOMPARE(ContentsOf(*window->Chart1), drawn);
+    }
+
+    void autoWithBadRangeReportsEveryMove() {
+        ClickDraw();
+        const TChartContents drawn = ContentsOf(*window->Chart1);
+        SetRange("30", "-30", "1500");
+        window->ScrollBar(4)->setValue(451);
+        window->ScrollBar(4)->setValue(452);
+        QCOMPARE(Text("Label8"), QStringLiteral("452"));
+        QCOMPARE(window->Shape1->BrushColor(), clHighlight);
+        QCOMPARE(MessageTexts(), (QStringList{Reversed, Reversed}));
+        QCOMPARE(ContentsOf(*window->Chart1), drawn);
+    }
+
+    void resizeFollowsAnchors() {
+        const QSize grow(100, 60);
+        window->resize(window->size() + grow);
+        QCOMPARE(window->Chart1->geometry(), QRect(8, 150, 601 + 100, 379 + 60));
+        QCOMPARE(window->Chart2->geometry(), QRect(8, 150, 601 + 100, 379 + 60));
+        QCOMPARE(window->Shape1->geometry(), QRect(716, 150, 121, 17));
+        for (const char *name : {"Panel1", "GroupBox1", "RadioGroup1", "GroupBox3"})
+            QCOMPARE(Child<QWidget>(name)->x(), 716);
+        QCOMPARE(Child<QGroupBox>("GroupBox2")->width(), 830);
+        QCOMPARE(window->ScrollBar(3)->width(), 734);
+    }
+
+    void konecCloses() {
+        QTest::mouseClick(Child<QPushButton>("Button4"), Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+    }
+};
+
+REGISTER_TEST(MainWindowTest);
+#include "MainWindowTest.moc"

@@ -1,0 +1,95 @@
+#include "Anchors.h"
+#include "Application.h"
+#include "MessageRecorder.h"
+#include "TestRegistry.h"
+
+#include <QPushButton>
+#include <QTest>
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void title_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/pruhovka" << "pruhovka";
+        QTest::newRow("cut at the first dot") << "./build/Pruhovka.bin.old" << "Pruhovka";
+        QTest::newRow("lower case after the first") << "PRUHOVKA" << "Pruhovka";
+        QTest::newRow("no folder") << "x.y" << "x";
+    }
+    void title() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(QString::fromStdString(ApplicationTitleFromPath(path.toStdString())), title);
+    }
+
+    void errorBoxText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("full stop added") << "'abc' is not a valid floating point value"
+                                         << "'abc' is not a valid floating point value.";
+        QTest::newRow("already ends in a full stop") << "Done." << "Done.";
+        QTest::newRow("empty stays empty") << "" << "";
+        QTest::newRow("ends in a character before '.'") << "Really!" << "Really!";
+        QTest::newRow("ends in a digit") << "code 7" << "code 7.";
+        QTest::newRow("ends in a non-ASCII letter") << "Chyba č" << "Chyba č.";
+    }
+    void errorBoxText() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(QString::fromStdString(ErrorBoxText(message.toStdString())), shown);
+    }
+
+    // An error thrown by a handler reaches the standard error box and the loop goes on.
+    void handlerErrorsReachTheErrorBox() {
+        MessageRecorder recorder;
+        QPushButton button;
+        int clicks = 0;
+        connect(&button, &QPushButton::clicked, [&] {
+            if (++clicks == 1)
+                throw EConvertError("'x' is not a valid floating point value");
+            throw 42;
+        });
+        button.show();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(clicks, 2);
+        QCOMPARE(recorder.Calls().size(), std::size_t(2));
+        const TMessageBoxCall &first = recorder.Calls()[0];
+        QCOMPARE(first.text, std::string("'x' is not a valid floating point value."));
+        QCOMPARE(first.caption, Application->Title());
+        QCOMPARE(first.flags, MB_OK | MB_ICONERROR);
+        QCOMPARE(recorder.Calls()[1].text, std::string());
+        QVERIFY(!button.isDown());
+    }
+
+    void anchoredGeometry_data() {
+        QTest::addColumn<int>("anchors");
+        QTest::addColumn<QRect>("expected");
+        const QRect design(616, 150, 121, 17);
+        QTest::newRow("left top stays") << int(AnchorsLeftTop) << design;
+        QTest::newRow("top right moves") << int(AnchorsTopRight) << design.translated(100, 0);
+        QTest::newRow("left right widens") << int(AnchorsLeftTopRight) << design.adjusted(0, 0, 100, 0);
+        QTest::newRow("all four grow") << int(AnchorsAll) << design.adjusted(0, 0, 100, 50);
+    }
+    void anchoredGeometry() {
+        QFETCH(int, anchors);
+        QFETCH(QRect, expected);
+        const QRect got = AnchoredGeometry(QRect(616, 150, 121, 17), QSize(745, 537),
+                                           QSize(845, 587), TAnchors::fromInt(anchors));
+        QCOMPARE(got, expected);
+    }
+
+    void anchorsFollowParentResize() {
+        QWidget parent;
+        parent.resize(745, 537);
+        auto *child = new QWidget(&parent);
+        SetAnchors(child, QRect(8, 150, 601, 379), AnchorsAll);
+        parent.show();
+        parent.resize(845, 637);
+        QCOMPARE(child->geometry(), QRect(8, 150, 701, 479));
+    }
+};
+
+REGISTER_TEST(ApplicationTest);
+#include "ApplicationTest.moc"

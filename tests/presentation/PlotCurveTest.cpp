@@ -1,0 +1,116 @@
+#include "Chart.h"
+#include "Intensity.h"
+#include "PlotCurve.h"
+#include "TestRegistry.h"
+
+#include <QCheckBox>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+// Two charts and the two option boxes, as the main window has them.
+struct PlotFixture {
+    TChart chart1, chart2;
+    QCheckBox fixuj, jenCerne;
+    TIntensityTable table;
+    TSetup setup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
+
+    PlotFixture() {
+        for (TChart *chart : {&chart1, &chart2}) {
+            chart->AddSeries("reálná", clRed);
+            chart->AddSeries("imaginární", clBlue);
+        }
+        fixuj.setEnabled(false);
+        jenCerne.setEnabled(false);
+    }
+    void Draw(int wavelengthPosition, double xminMm = -30, double xmaxMm = 30, double N = 1500) {
+        setup.lambda = wavelengthPosition * 1e-9;
+        const double xmin = xminMm * 0.001, xmax = xmaxMm * 0.001;
+        ComputeIntensity(setup, TScreenRange{xmin, xmax, N, (xmax - xmin) / N}, table);
+        PlotCurve(table, setup, setup.lambda / 1e-9, TPlotTargets{chart1, chart2, fixuj, jenCerne});
+    }
+};
+
+} // namespace
+
+class PlotCurveTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstDrawFillsSeriesZeroOfBoth() {
+        PlotFixture f;
+        f.Draw(546);
+        QVERIFY(f.fixuj.isEnabled());
+        QVERIFY(f.jenCerne.isEnabled());
+        QCOMPARE(f.table.count, std::size_t(1501));
+        for (TChart *chart : {&f.chart1, &f.chart2}) {
+            QCOMPARE(chart->Series(0).Count(), 1500);
+            QCOMPARE(chart->Series(0).SeriesColor(), clLime);
+            QCOMPARE(chart->Series(1).Count(), 0);
+        }
+        // From index 1 on: millimetres on the first chart, degrees on the second.
+        for (int i : {0, 749, 1499}) {
+            const double x = f.table.x[static_cast<std::size_t>(i) + 1];
+            QCOMPARE(f.chart1.Series(0).XValue(i), x * 1000);
+            QCOMPARE(f.chart2.Series(0).XValue(i), std::atan(x / 2.0) * 57.29577951);
+            QCOMPARE(f.chart1.Series(0).YValue(i), f.table.I[static_cast<std::size_t>(i) + 1]);
+            QCOMPARE(f.chart2.Series(0).YValue(i), f.table.I[static_cast<std::size_t>(i) + 1]);
+        }
+    }
+
+    void lowerEndIsNotPlotted() {
+        PlotFixture f;
+        f.Draw(546, 0, 30, 1500);
+        QCOMPARE(f.table.x[0], 0.0);
+        QCOMPARE(f.chart1.Series(0).XValue(0), 0.03 / 1500 * 1000);
+        QVERIFY(f.chart1.Series(0).XValue(0) > 0);
+    }
+
+    void holdKeepsSeriesZeroAndReplacesSeriesOne() {
+        PlotFixture f;
+        f.Draw(546);
+        const double heldY = f.chart1.Series(0).YValue(300);
+        f.fixuj.setChecked(true);
+        f.Draw(650);
+        f.Draw(700, -20, 20, 999);
+        for (TChart *chart : {&f.chart1, &f.chart2}) {
+            QCOMPARE(chart->Series(0).Count(), 1500);
+            QCOMPARE(chart->Series(0).SeriesColor(), clLime);
+            QCOMPARE(chart->Series(1).Count(), 999);
+            QCOMPARE(chart->Series(1).SeriesColor(), clRed);
+        }
+        QCOMPARE(f.chart1.Series(0).YValue(300), heldY);
+
+        f.fixuj.setChecked(false);
+        f.Draw(450);
+        for (TChart *chart : {&f.chart1, &f.chart2}) {
+            QCOMPARE(chart->Series(0).Count(), 1500);
+            QCOMPARE(chart->Series(1).Count(), 0);
+        }
+    }
+
+    void colours_data() {
+        QTest::addColumn<QList<int>>("wavelengths");
+        QTest::addColumn<bool>("blackOnly");
+        QTest::addColumn<TColor>("colour");
+        QTest::newRow("black only") << QList<int>{546} << true << clBlack;
+        QTest::newRow("410 keeps the series colour") << QList<int>{650, 410} << false << clRed;
+        QTest::newRow("410 on a fresh series keeps its start colour") << QList<int>{410} << false << clRed;
+        QTest::newRow("490 turns lime") << QList<int>{411, 490} << false << clLime;
+        QTest::newRow("451 highlight") << QList<int>{451} << false << clHighlight;
+    }
+    void colours() {
+        QFETCH(QList<int>, wavelengths);
+        QFETCH(bool, blackOnly);
+        QFETCH(TColor, colour);
+        PlotFixture f;
+        f.jenCerne.setChecked(blackOnly);
+        for (int nm : wavelengths)
+            f.Draw(nm);
+        QCOMPARE(f.chart1.Series(0).SeriesColor(), colour);
+        QCOMPARE(f.chart2.Series(0).SeriesColor(), colour);
+    }
+};
+
+REGISTER_TEST(PlotCurveTest);
+#include "PlotCurveTest.moc"
