@@ -3,7 +3,7 @@ BUILD       ?= build
 BUILD_BENCH ?= build-release
 JOBS        ?= $(shell nproc)
 
-.PHONY: deps build run test bench screenshot clean
+.PHONY: deps build run test bench screenshot install package clean
 
 deps:
 	@bash tools/install-deps.sh
@@ -25,3 +25,12 @@ bench: deps
 
 clean:
 	rm -rf $(BUILD) $(BUILD_BENCH) build-asan
+
+screenshot: build
+	bash tools/screenshot.sh $(BUILD)/app/pruhovka docs/screenshot.png
+
+install: build
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+package: build
+	cd $(BUILD) && cpack -G DEB
