@@ -1,10 +1,11 @@
 #include "napoveda1.h"
 
 #include "ColorConversion.h"
+#include "DesignFonts.h"
 #include "HelpText.h"
+#include "TopLevelWindows.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -61,14 +62,9 @@ void WriteParagraphs(QTextDocument &document, const std::vector<THelpParagraph> 
     cursor.endEditBlock();
 }
 
-// A fixed dialog border with the close box only.
-constexpr Qt::WindowFlags DialogBorder = Qt::Dialog | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                         Qt::MSWindowsFixedSizeDialogHint;
-
 } // namespace
 
-Tnapoveda::Tnapoveda(QWidget *parent) : QWidget(parent, DialogBorder) {
+Tnapoveda::Tnapoveda(QWidget *parent) : QWidget(parent, FixedDialogBorder) {
     setWindowTitle(QString::fromUtf8("Nápověda"));
     setFixedSize(681, 481);
     QPalette background = palette();
@@ -84,10 +80,7 @@ void Tnapoveda::CreateRichEdit() {
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setGeometry(8, 8, 665, 465);
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPixelSize(16);
-    RichEdit1->setFont(font);
+    RichEdit1->setFont(DesignFont(16));
     QPalette colours = RichEdit1->palette();
     colours.setColor(QPalette::Base, ToQColor(clWindow));
     colours.setColor(QPalette::Text, ToQColor(clWindowText));
@@ -121,10 +114,7 @@ void Tnapoveda::showEvent(QShowEvent *event) {
     // Centred on the first showing only; later showings keep where the user left it.
     if (!placedOnce) {
         placedOnce = true;
-        // With its frame where the platform knows the frame before mapping, else the client area.
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen()->availableGeometry().center());
-        move(frame.topLeft());
+        CentreOnScreen(this);
     }
     QWidget::showEvent(event);
 }

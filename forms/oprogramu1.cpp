@@ -1,30 +1,13 @@
 #include "oprogramu1.h"
 
 #include "ColorConversion.h"
+#include "DesignFonts.h"
+#include "TopLevelWindows.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
 
-namespace {
-
-// The design's MS Sans Serif where present, else its nearest stand-in.
-QFont LabelFont(int pixelSize, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-// A fixed dialog border with the close box only.
-constexpr Qt::WindowFlags DialogBorder = Qt::Dialog | Qt::CustomizeWindowHint |
-                                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                         Qt::MSWindowsFixedSizeDialogHint;
-
-} // namespace
-
-Toprogramu::Toprogramu(QWidget *parent) : QDialog(parent, DialogBorder) {
+Toprogramu::Toprogramu(QWidget *parent) : QDialog(parent, FixedDialogBorder) {
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Program"));
     setFixedSize(441, 204);
@@ -39,7 +22,7 @@ Toprogramu::Toprogramu(QWidget *parent) : QDialog(parent, DialogBorder) {
     Bevel2->setGeometry(8, 16, 425, 73);
 
     Label3 = AddLabel("Label3", 18, 24, "Pruhovka na čtvercovém otvoru a lineární mřížce");
-    Label3->setFont(LabelFont(16, true));
+    Label3->setFont(DesignFont(16, true));
     Label3->adjustSize();
     Label6 = AddLabel("Label6", 130, 56, "(otvor, Youngův pokus, mřížka)");
     Label4 = AddLabel("Label4", 18, 104, "Verze:      1.0");
@@ -51,7 +34,7 @@ Toprogramu::Toprogramu(QWidget *parent) : QDialog(parent, DialogBorder) {
 QLabel *Toprogramu::AddLabel(const char *name, int left, int top, const char *text) {
     auto *label = new QLabel(QString::fromUtf8(text), this);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(LabelFont(13, false));
+    label->setFont(DesignFont(13, false));
     label->move(left, top);
     label->adjustSize();
     return label;
@@ -65,10 +48,7 @@ void Toprogramu::showEvent(QShowEvent *event) {
     // Centred on the first showing only; later showings keep where the user left it.
     if (!placedOnce) {
         placedOnce = true;
-        // With its frame where the platform knows the frame before mapping, else the client area.
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen()->availableGeometry().center());
-        move(frame.topLeft());
+        CentreOnScreen(this);
     }
     QDialog::showEvent(event);
 }

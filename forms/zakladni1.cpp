@@ -6,18 +6,17 @@
 #include "NumberText.h"
 #include "PlotCurve.h"
 #include "WavelengthColour.h"
+#include "TopLevelWindows.h"
 #include "napoveda1.h"
 #include "oprogramu1.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 namespace {
@@ -59,11 +58,7 @@ void Tzakladni::ConnectHandlers() {
 void Tzakladni::showEvent(QShowEvent *event) {
     if (!placed_) {
         placed_ = true;
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        CentreOnScreen(this);
     }
     QMainWindow::showEvent(event);
 }
