@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program under Xvfb, presses "Vykresli" and saves a PNG of the main window.
 # Usage: tools/screenshot.sh BINARY OUTPUT.png [environment assignments for the program...]
+# For a scaled screen: QT_SCALE_FACTOR=2 XVFB_SCREEN=2560x1600x24 tools/screenshot.sh ...
 set -euo pipefail
 source "$(dirname "$0")/xvfb-lib.sh"
 binary="$1"
@@ -8,7 +9,7 @@ output="$2"
 shift 2
 trap stop_all EXIT
 start_xvfb
-start_program "$binary" "$@"
+start_program "$binary" LANG=cs_CZ.UTF-8 "$@"
 find_main_window
 click_client 676 198 # "Vykresli"
 sleep 0.7
