@@ -5,9 +5,23 @@
 #include "LocaleFormat.h"
 #include "StartUp.h"
 
+#include <QIcon>
+
+namespace {
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/pruhovka-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
 int main(int argc, char **argv) {
     try {
         TApplication application(argc, argv);
+        application.setWindowIcon(ApplicationIcon());
         try {
             InitFormatSettingsFromLocale();
             TProgramWindows windows = CreateProgramWindows();
