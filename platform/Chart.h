@@ -2,11 +2,13 @@
 // The chart: a QCustomPlot widget holding an indexed list of line series.
 // Adding or clearing points only marks the chart for repainting; the points are handed to
 // QCustomPlot once per repaint, decimated to what the pixel columns can show.
+#include "ChartAxisRange.h"
 #include "Colors.h"
 
 #include <qcustomplot.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@ public:
 
     void Clear();
     // color == clTeeColor draws the point in the series colour; the label is not shown.
+    // Neither is stored: the whole line is drawn in the series colour. x values are kept
+    // ascending: a point with the largest x so far is appended, any other one inserted.
     void AddXY(double x, double y, const std::string &label = {}, TColor color = clTeeColor);
 
     int Count() const { return static_cast<int>(x_.size()); }
@@ -39,8 +43,12 @@ private:
     std::string title_;
     TColor color_;
     std::vector<double> x_, y_;
+    ChartExtent yExtent_;
 };
 
+// The chart widget. Its axes span all points exactly until the user zooms (left drag right and
+// down, more than 16 px each way) or pans (right drag); any other long left drag restores them.
+// QCustomPlot's own mouse interactions stay off.
 class TChart : public QCustomPlot {
     Q_OBJECT
 public:
@@ -54,12 +62,47 @@ public:
     void SetLeftAxisTitle(const QString &title);
     void SetBottomAxisTitle(const QString &title);
 
+    // Hands pending points, colours and axis ranges to QCustomPlot and replots now; painting
+    // does this by itself when something changed.
+    void Flush();
+    // True after a zoom or a pan: the axes keep their ranges until a restoring drag.
+    bool IsZoomed() const { return fixedRanges_; }
+    // Thinning the points to the pixel columns is on by default; off hands every point over.
+    void SetDecimationEnabled(bool enabled);
+
 signals:
     void DblClick();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
 private:
     friend class TLineSeries;
+    enum class Drag { None, Zoom, Pan };
+    static Drag DragStartedBy(Qt::MouseButton button);
+
     void DataChanged();
+    void CursorValues(double &x, double &y);
+    void ApplyAutomaticRanges();
+    void HandPointsToGraph(const TLineSeries &series, QCPGraph &graph);
+    void ZoomTo(QPoint press, QPoint release);
+    void RestoreAutomaticRanges();
+    void PanTo(QPoint position);
+    bool OnChartArea(QPoint position) const;
 
     std::vector<std::unique_ptr<TLineSeries>> series_;
+    bool dirty_ = false;
+    bool fixedRanges_ = false;
+    bool decimation_ = true;
+    Drag drag_ = Drag::None;
+    QPoint pressPosition_;
+    QPoint dragPosition_;
+    ChartRange panStartX_, panStartY_;
+    std::optional<QPoint> lastMousePosition_;
+    QVector<QCPGraphData> handedPoints_;
 };

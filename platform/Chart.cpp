@@ -1,0 +1,252 @@
+#include "Chart.h"
+
+#include "ChartAppearance.h"
+#include "ChartDecimation.h"
+#include "ChartMouseRules.h"
+#include "ColorConversion.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+ChartRange ToChartRange(const QCPRange &range) {
+    return {range.lower, range.upper};
+}
+
+void SetAxisRange(QCPAxis &axis, const ChartRange &range) {
+    axis.setRange(range.lower, range.upper);
+}
+
+// The axis value at a widget pixel; on a plot area without size, its lower end.
+double AxisValueAt(const QCPAxis &axis, int pixel) {
+    const QRect plotArea = axis.axisRect()->rect();
+    const int length = axis.orientation() == Qt::Horizontal ? plotArea.width() : plotArea.height();
+    if (length <= 0)
+        return axis.range().lower;
+    return axis.pixelToCoord(pixel);
+}
+
+} // namespace
+
+TLineSeries::TLineSeries(TChart &owner, std::string title, TColor color)
+    : owner_(owner), title_(std::move(title)), color_(color) {}
+
+void TLineSeries::SetSeriesColor(TColor color) {
+    color_ = color;
+    owner_.DataChanged();
+}
+
+void TLineSeries::Clear() {
+    x_.clear();
+    y_.clear();
+    yExtent_ = {};
+    owner_.DataChanged();
+}
+
+void TLineSeries::AddXY(double x, double y, const std::string &, TColor) {
+    if (x_.empty() || x >= x_.back()) {
+        x_.push_back(x);
+        y_.push_back(y);
+    } else {
+        const auto at = std::upper_bound(x_.begin(), x_.end(), x) - x_.begin();
+        x_.insert(x_.begin() + at, x);
+        y_.insert(y_.begin() + at, y);
+    }
+    yExtent_.Include(y);
+    owner_.DataChanged();
+}
+
+void TLineSeries::GetCursorValues(double &x, double &y) const {
+    owner_.CursorValues(x, y);
+}
+
+TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
+    ApplyChartAppearance(*this);
+    setMouseTracking(true);
+}
+
+TChart::~TChart() = default;
+
+TLineSeries &TChart::AddSeries(const std::string &title, TColor color) {
+    QCPGraph *graph = addGraph(xAxis, yAxis);
+    graph->setName(QString::fromStdString(title));
+    ApplySeriesStyle(*graph, ToQColor(color));
+    series_.push_back(std::make_unique<TLineSeries>(*this, title, color));
+    DataChanged();
+    return *series_.back();
+}
+
+void TChart::SetLeftAxisTitle(const QString &title) {
+    yAxis->setLabel(title);
+    DataChanged();
+}
+
+void TChart::SetBottomAxisTitle(const QString &title) {
+    xAxis->setLabel(title);
+    DataChanged();
+}
+
+void TChart::SetDecimationEnabled(bool enabled) {
+    decimation_ = enabled;
+    DataChanged();
+}
+
+void TChart::DataChanged() {
+    if (dirty_)
+        return;
+    dirty_ = true;
+    update();
+}
+
+void TChart::Flush() {
+    if (viewport() != rect())
+        setViewport(rect());
+    if (!fixedRanges_)
+        ApplyAutomaticRanges();
+    updateLayout(); // the plot area's size for these ranges decides the pixel columns
+    for (std::size_t i = 0; i < series_.size(); ++i)
+        HandPointsToGraph(*series_[i], *graph(static_cast<int>(i)));
+    dirty_ = false;
+    replot(rpQueuedRefresh);
+}
+
+void TChart::ApplyAutomaticRanges() {
+    ChartExtent x, y;
+    for (const auto &series : series_) {
+        if (series->x_.empty())
+            continue;
+        x.Include(series->x_.front());
+        x.Include(series->x_.back());
+        y.Include(series->yExtent_);
+    }
+    SetAxisRange(*xAxis, AutomaticAxisRange(x, ToChartRange(xAxis->range())));
+    SetAxisRange(*yAxis, AutomaticAxisRange(y, ToChartRange(yAxis->range())));
+}
+
+void TChart::HandPointsToGraph(const TLineSeries &series, QCPGraph &graph) {
+    graph.setPen(QPen(ToQColor(series.color_), graph.pen().widthF()));
+    const ChartColumns columns{xAxis->range().lower, xAxis->range().upper,
+                               decimation_ ? axisRect()->width() : 0};
+    const std::vector<std::size_t> kept = DecimateToPixelColumns(series.x_, series.y_, columns);
+    handedPoints_.resize(static_cast<qsizetype>(kept.size()));
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        handedPoints_[static_cast<qsizetype>(i)] = {series.x_[kept[i]], series.y_[kept[i]]};
+    graph.data()->set(handedPoints_, true);
+}
+
+void TChart::paintEvent(QPaintEvent *event) {
+    if (dirty_)
+        Flush();
+    QCustomPlot::paintEvent(event);
+    QPainter painter(this);
+    DrawSunkenFrame(painter, rect(), palette());
+    if (drag_ == Drag::Zoom)
+        DrawZoomRectangle(painter, QRect(pressPosition_, dragPosition_).normalized());
+}
+
+// QCustomPlot would replot at once with points thinned for the old size; the next paint
+// thins them for the new one instead. QWidget::grab() of a widget never shown sends a resize
+// event every time, with the same size: nothing to redo then.
+void TChart::resizeEvent(QResizeEvent *) {
+    if (viewport() == rect())
+        return;
+    setViewport(rect());
+    DataChanged();
+}
+
+bool TChart::OnChartArea(QPoint position) const {
+    return axisRect()->outerRect().contains(position);
+}
+
+TChart::Drag TChart::DragStartedBy(Qt::MouseButton button) {
+    if (button == Qt::LeftButton)
+        return Drag::Zoom;
+    if (button == Qt::RightButton)
+        return Drag::Pan;
+    return Drag::None;
+}
+
+void TChart::mousePressEvent(QMouseEvent *event) {
+    lastMousePosition_ = event->pos();
+    if (drag_ != Drag::None || !OnChartArea(event->pos()))
+        return;
+    if (dirty_)
+        Flush(); // zoom and pan start from the ranges and plot area about to be shown
+    drag_ = DragStartedBy(event->button());
+    pressPosition_ = dragPosition_ = event->pos();
+    panStartX_ = ToChartRange(xAxis->range());
+    panStartY_ = ToChartRange(yAxis->range());
+}
+
+void TChart::mouseMoveEvent(QMouseEvent *event) {
+    lastMousePosition_ = event->pos();
+    if (drag_ == Drag::None)
+        return;
+    dragPosition_ = event->pos();
+    if (drag_ == Drag::Pan)
+        PanTo(event->pos());
+    else
+        update(); // the zoom rectangle
+}
+
+void TChart::mouseReleaseEvent(QMouseEvent *event) {
+    lastMousePosition_ = event->pos();
+    if (drag_ == Drag::None || DragStartedBy(event->button()) != drag_)
+        return;
+    drag_ = Drag::None;
+    update();
+    switch (DragActionOnRelease(event->button(), pressPosition_, event->pos())) {
+    case ChartDragAction::ZoomToRectangle:
+        ZoomTo(pressPosition_, event->pos());
+        break;
+    case ChartDragAction::RestoreAutomaticRanges:
+        RestoreAutomaticRanges();
+        break;
+    case ChartDragAction::None:
+        break;
+    }
+}
+
+// The second press of a double-click must not start a drag.
+void TChart::mouseDoubleClickEvent(QMouseEvent *event) {
+    lastMousePosition_ = event->pos();
+    drag_ = Drag::None;
+    update();
+    if (event->button() == Qt::LeftButton)
+        emit DblClick();
+}
+
+void TChart::ZoomTo(QPoint press, QPoint release) {
+    xAxis->setRange(xAxis->pixelToCoord(press.x()), xAxis->pixelToCoord(release.x()));
+    yAxis->setRange(yAxis->pixelToCoord(release.y()), yAxis->pixelToCoord(press.y()));
+    fixedRanges_ = true;
+    DataChanged();
+}
+
+void TChart::RestoreAutomaticRanges() {
+    fixedRanges_ = false;
+    DataChanged();
+}
+
+void TChart::PanTo(QPoint position) {
+    const QPoint moved = position - pressPosition_;
+    if (moved.isNull())
+        return;
+    const QRect plotArea = axisRect()->rect();
+    SetAxisRange(*xAxis, PannedRange(panStartX_, moved.x(), plotArea.width()));
+    SetAxisRange(*yAxis, PannedRange(panStartY_, -moved.y(), plotArea.height()));
+    fixedRanges_ = true;
+    DataChanged();
+}
+
+void TChart::CursorValues(double &x, double &y) {
+    if (dirty_)
+        Flush();
+    const QPoint position = lastMousePosition_.value_or(mapFromGlobal(QCursor::pos()));
+    x = AxisValueAt(*xAxis, position.x());
+    y = AxisValueAt(*yAxis, position.y());
+}

@@ -1,0 +1,85 @@
+#include "ChartAppearance.h"
+
+#include "ChartTicker.h"
+#include "ColorConversion.h"
+
+namespace {
+
+QFont ChartFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
+    return font;
+}
+
+void StyleAxis(QCPAxis &axis) {
+    const QFont font = ChartFont();
+    axis.setTicker(QSharedPointer<QCPAxisTicker>(new ChartTicker));
+    axis.setTickLabelFont(font);
+    axis.setLabelFont(font);
+    axis.setTickLength(0, 4); // ticks point outwards, away from the data
+    axis.setSubTickLength(0, 2);
+    // Grey dotted grid lines that stay visible on silver; zero gets no line of its own.
+    axis.grid()->setPen(QPen(ToQColor(clGray), 0, Qt::DotLine));
+    axis.grid()->setZeroLinePen(Qt::NoPen);
+}
+
+// The top and right axes only close the plot area's border, as the back wall's pen does.
+void StyleBorderAxis(QCPAxis &axis) {
+    axis.setVisible(true);
+    axis.setTicks(false);
+    axis.setTickLabels(false);
+}
+
+} // namespace
+
+void ApplyChartAppearance(QCustomPlot &plot) {
+    // The background gradient runs from silver to silver: a plain silver brush draws the same.
+    // The plot area (back wall) has a clear brush, so the silver shows through it as well.
+    plot.setBackground(QBrush(ToQColor(clSilver)));
+    plot.axisRect()->setBackground(Qt::NoBrush);
+    plot.legend->setVisible(false);
+    plot.setInteractions(QCP::Interactions());
+    // Aliased lines made of single segments with their ends rounded to whole pixels, as a
+    // desktop line drawn in integer coordinates looks. The chart's decimation relies on the
+    // rounding; antialiased, the same curve draws about ten times slower.
+    plot.setNotAntialiasedElements(QCP::aeAll);
+    plot.setPlottingHint(QCP::phFastPolylines, true);
+    const int gap = ChartFrameWidth + 4;
+    plot.plotLayout()->setMargins(QMargins(gap, gap, gap + 10, gap));
+    StyleAxis(*plot.xAxis);
+    StyleAxis(*plot.yAxis);
+    plot.yAxis->setTickLabelPadding(8); // label separation of the left axis
+    StyleBorderAxis(*plot.xAxis2);
+    StyleBorderAxis(*plot.yAxis2);
+}
+
+void ApplySeriesStyle(QCPGraph &graph, const QColor &color) {
+    graph.setPen(QPen(color, 2));
+    graph.setLineStyle(QCPGraph::lsLine);
+    graph.setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+    // The chart hands over only the points that decide the pixels; QCustomPlot's own sampling
+    // would draw stair steps on steep flanks.
+    graph.setAdaptiveSampling(false);
+}
+
+void DrawSunkenFrame(QPainter &painter, const QRect &widgetRect, const QPalette &palette) {
+    const QColor shadow = palette.color(QPalette::Dark);
+    const QColor highlight = palette.color(QPalette::Light);
+    QRect bevel = widgetRect;
+    for (int i = 0; i < ChartFrameWidth; ++i) {
+        painter.setPen(shadow);
+        painter.drawLine(bevel.topLeft(), bevel.topRight());
+        painter.drawLine(bevel.topLeft(), bevel.bottomLeft());
+        painter.setPen(highlight);
+        painter.drawLine(bevel.bottomLeft(), bevel.bottomRight());
+        painter.drawLine(bevel.topRight(), bevel.bottomRight());
+        bevel.adjust(1, 1, -1, -1);
+    }
+}
+
+void DrawZoomRectangle(QPainter &painter, const QRect &rectangle) {
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rectangle);
+}

@@ -1,0 +1,33 @@
+#include "ChartAxisRange.h"
+
+#include <algorithm>
+#include <cmath>
+
+void ChartExtent::Include(double value) {
+    if (std::isnan(value))
+        return;
+    if (empty) {
+        minimum = maximum = value;
+        empty = false;
+        return;
+    }
+    minimum = std::min(minimum, value);
+    maximum = std::max(maximum, value);
+}
+
+void ChartExtent::Include(const ChartExtent &other) {
+    if (other.empty)
+        return;
+    Include(other.minimum);
+    Include(other.maximum);
+}
+
+ChartRange AutomaticAxisRange(const ChartExtent &data, const ChartRange &previous) {
+    if (data.empty || !std::isfinite(data.minimum) || !std::isfinite(data.maximum))
+        return previous;
+    if (data.minimum < data.maximum)
+        return {data.minimum, data.maximum};
+    // Half a unit either side, or a millionth of the value where that is too small to show.
+    const double halfSpan = std::max(0.5, std::abs(data.minimum) * 1e-6);
+    return {data.minimum - halfSpan, data.minimum + halfSpan};
+}

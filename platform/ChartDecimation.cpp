@@ -1,0 +1,73 @@
+#include "ChartDecimation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+// Columns beyond each edge that are still decimated like visible ones.
+constexpr double EdgeColumns = 2.0;
+
+bool Usable(const ChartColumns &columns) {
+    return columns.width > 0 && std::isfinite(columns.lower) && std::isfinite(columns.upper) &&
+           columns.upper > columns.lower;
+}
+
+std::vector<std::size_t> AllIndices(std::size_t count) {
+    std::vector<std::size_t> all(count);
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    return all;
+}
+
+void AppendInOrder(std::vector<std::size_t> &kept, std::array<std::size_t, 4> column) {
+    std::sort(column.begin(), column.end());
+    for (const std::size_t index : column)
+        if (kept.empty() || kept.back() != index)
+            kept.push_back(index);
+}
+
+} // namespace
+
+std::vector<std::size_t> DecimateToPixelColumns(std::span<const double> x,
+                                                std::span<const double> y,
+                                                const ChartColumns &columns) {
+    const std::size_t count = std::min(x.size(), y.size());
+    if (!Usable(columns))
+        return AllIndices(count);
+
+    // The pixel as QCustomPlot computes it, rounded as its aliased segment ends are.
+    const double span = columns.upper - columns.lower;
+    const auto columnOf = [&](double value) {
+        return std::floor((value - columns.lower) / span * columns.width + 0.5);
+    };
+    const auto xs = x.first(count);
+    const auto begin = static_cast<std::size_t>(
+        std::partition_point(xs.begin(), xs.end(),
+                             [&](double v) { return columnOf(v) < -EdgeColumns; }) -
+        xs.begin());
+    const auto end = static_cast<std::size_t>(
+        std::partition_point(xs.begin() + static_cast<std::ptrdiff_t>(begin), xs.end(),
+                             [&](double v) { return columnOf(v) < columns.width + EdgeColumns; }) -
+        xs.begin());
+
+    std::vector<std::size_t> kept;
+    if (begin > 0)
+        kept.push_back(begin - 1);
+    for (std::size_t first = begin; first < end;) {
+        const double column = columnOf(x[first]);
+        std::size_t lowest = first, highest = first, next = first + 1;
+        for (; next < end && columnOf(x[next]) == column; ++next) {
+            if (y[next] < y[lowest])
+                lowest = next;
+            if (y[next] > y[highest])
+                highest = next;
+        }
+        AppendInOrder(kept, {first, lowest, highest, next - 1});
+        first = next;
+    }
+    if (end < count)
+        kept.push_back(end);
+    return kept;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Thins a line to the points that decide its pixels, so that drawing stays fast for curves
+// with far more points than the plot area has pixel columns.
+#include <cstddef>
+#include <span>
+#include <vector>
+
+// The plot area's pixel columns: x == lower lies on its left edge, x == upper on its right
+// edge, width pixels further right.
+struct ChartColumns {
+    double lower = 0.0;
+    double upper = 1.0;
+    int width = 0;
+};
+
+// Indices, ascending, of the points to draw. The chart draws aliased segments whose ends are
+// rounded to whole pixels, so all points whose x rounds to the same pixel lie on one vertical
+// line there, and its first, lowest, highest and last point draw exactly the same pixels as all
+// of them; those are kept for each such column. Columns up to two pixels beyond the plot area
+// count as visible, since a wide pen reaches into the plot from there; further out only the
+// nearest point on each side is kept, so the line still enters the plot along the right
+// segment. x must be ascending. Without usable columns every point is kept.
+std::vector<std::size_t> DecimateToPixelColumns(std::span<const double> x,
+                                                std::span<const double> y,
+                                                const ChartColumns &columns);

@@ -1,0 +1,248 @@
+#include "Chart.h"
+#include "ChartMouseRules.h"
+#include "TestRegistry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+
+Q_DECLARE_METATYPE(ChartDragAction)
+
+namespace {
+
+// A chart as the program shows it, with data spanning x 0..10 and y 0..1.
+class ShownChart {
+public:
+    ShownChart() {
+        chart.resize(601, 379);
+        chart.AddSeries("reálná", clRed);
+        chart.AddSeries("imaginární", clBlue);
+        for (int i = 0; i <= 100; ++i)
+            chart.Series(0).AddXY(i / 10.0, std::pow(std::sin(i / 10.0), 2));
+        chart.Series(0).AddXY(5, 1); // the y range ends exactly at 0 and 1
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        chart.Flush();
+    }
+
+    // A widget position at fractions of the plot area, from its top-left corner.
+    QPoint At(double across, double down) const {
+        const QRect plot = chart.axisRect()->rect();
+        return {plot.left() + static_cast<int>(across * plot.width()),
+                plot.top() + static_cast<int>(down * plot.height())};
+    }
+
+    void Drag(Qt::MouseButton button, QPoint from, QPoint to, Qt::KeyboardModifiers keys = {}) {
+        QTest::mousePress(&chart, button, keys, from);
+        QTest::mouseMove(&chart, (from + to) / 2);
+        QTest::mouseMove(&chart, to);
+        QTest::mouseRelease(&chart, button, keys, to);
+        chart.Flush();
+    }
+
+    QCPRange X() const { return chart.xAxis->range(); }
+    QCPRange Y() const { return chart.yAxis->range(); }
+
+    TChart chart;
+};
+
+bool SameRange(const QCPRange &a, const QCPRange &b) {
+    const double tolerance = 1e-9 * (std::abs(b.lower) + std::abs(b.upper) + 1);
+    return std::abs(a.lower - b.lower) <= tolerance && std::abs(a.upper - b.upper) <= tolerance;
+}
+
+QByteArray Text(const QCPRange &r) {
+    return QByteArray::number(r.lower, 'g', 17) + ".." + QByteArray::number(r.upper, 'g', 17);
+}
+
+} // namespace
+
+class ChartMouseTest : public QObject {
+    Q_OBJECT
+private slots:
+    void dragActionOnRelease_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QPoint>("moved");
+        QTest::addColumn<ChartDragAction>("action");
+        const auto zoom = ChartDragAction::ZoomToRectangle;
+        const auto restore = ChartDragAction::RestoreAutomaticRanges;
+        const auto none = ChartDragAction::None;
+        QTest::newRow("17 right, 17 down zooms") << Qt::LeftButton << QPoint(17, 17) << zoom;
+        QTest::newRow("far right and down zooms") << Qt::LeftButton << QPoint(300, 200) << zoom;
+        QTest::newRow("16 right is too little") << Qt::LeftButton << QPoint(16, 100) << none;
+        QTest::newRow("16 down is too little") << Qt::LeftButton << QPoint(100, 16) << none;
+        QTest::newRow("15 right is too little") << Qt::LeftButton << QPoint(15, 100) << none;
+        QTest::newRow("15 down is too little") << Qt::LeftButton << QPoint(100, 15) << none;
+        QTest::newRow("no movement") << Qt::LeftButton << QPoint(0, 0) << none;
+        QTest::newRow("left and up restores") << Qt::LeftButton << QPoint(-17, -17) << restore;
+        QTest::newRow("left and down restores") << Qt::LeftButton << QPoint(-17, 17) << restore;
+        QTest::newRow("right and up restores") << Qt::LeftButton << QPoint(17, -17) << restore;
+        QTest::newRow("16 left is too little") << Qt::LeftButton << QPoint(-16, -100) << none;
+        QTest::newRow("16 up is too little") << Qt::LeftButton << QPoint(100, -16) << none;
+        QTest::newRow("right button never zooms") << Qt::RightButton << QPoint(100, 100) << none;
+        QTest::newRow("right button never restores")
+            << Qt::RightButton << QPoint(-100, -100) << none;
+        QTest::newRow("middle button does nothing") << Qt::MiddleButton << QPoint(100, 100) << none;
+    }
+    void dragActionOnRelease() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QPoint, moved);
+        QFETCH(ChartDragAction, action);
+        const QPoint press(200, 150);
+        QCOMPARE(DragActionOnRelease(button, press, press + moved), action);
+    }
+
+    void pannedRange_data() {
+        QTest::addColumn<double>("dragged");
+        QTest::addColumn<double>("axisPixels");
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::newRow("a tenth of the axis forwards") << 10.0 << 100.0 << -1.0 << 9.0;
+        QTest::newRow("a fifth of the axis backwards") << -20.0 << 100.0 << 2.0 << 12.0;
+        QTest::newRow("not moved") << 0.0 << 100.0 << 0.0 << 10.0;
+        QTest::newRow("axis without length") << 10.0 << 0.0 << 0.0 << 10.0;
+    }
+    void pannedRange() {
+        QFETCH(double, dragged);
+        QFETCH(double, axisPixels);
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        const ChartRange panned = PannedRange({0.0, 10.0}, dragged, axisPixels);
+        QCOMPARE(panned.lower, lower);
+        QCOMPARE(panned.upper, upper);
+    }
+
+    // A zoom takes the rectangle's values whatever keys are held, and keeps them when new
+    // points arrive, in this series or another one.
+    void zoomKeepsItsRangeForLaterData_data() {
+        QTest::addColumn<Qt::KeyboardModifiers>("keys");
+        QTest::newRow("no keys") << Qt::KeyboardModifiers();
+        QTest::newRow("shift") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("control") << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("alt") << Qt::KeyboardModifiers(Qt::AltModifier);
+    }
+    void zoomKeepsItsRangeForLaterData() {
+        QFETCH(Qt::KeyboardModifiers, keys);
+        ShownChart shown;
+        const QPoint from = shown.At(0.2, 0.3), to = shown.At(0.6, 0.8);
+        const QCPRange x(shown.chart.xAxis->pixelToCoord(from.x()),
+                         shown.chart.xAxis->pixelToCoord(to.x()));
+        const QCPRange y(shown.chart.yAxis->pixelToCoord(to.y()),
+                         shown.chart.yAxis->pixelToCoord(from.y()));
+        shown.Drag(Qt::LeftButton, from, to, keys);
+        QVERIFY2(SameRange(shown.X(), x), Text(shown.X()).constData());
+        QVERIFY2(SameRange(shown.Y(), y), Text(shown.Y()).constData());
+        QVERIFY(shown.chart.IsZoomed());
+
+        shown.chart.Series(0).AddXY(20, 3);
+        shown.chart.Series(1).AddXY(-5, -2);
+        shown.chart.Flush();
+        QVERIFY2(SameRange(shown.X(), x), Text(shown.X()).constData());
+        QVERIFY2(SameRange(shown.Y(), y), Text(shown.Y()).constData());
+    }
+
+    void shortDragChangesNothing_data() {
+        QTest::addColumn<QPoint>("moved");
+        QTest::newRow("16 px right and far down") << QPoint(16, 150);
+        QTest::newRow("far right and 16 px down") << QPoint(200, 16);
+    }
+    void shortDragChangesNothing() {
+        QFETCH(QPoint, moved);
+        ShownChart shown;
+        const QCPRange x = shown.X(), y = shown.Y();
+        const QPoint from = shown.At(0.2, 0.2);
+        shown.Drag(Qt::LeftButton, from, from + moved);
+        QCOMPARE(shown.X(), x);
+        QCOMPARE(shown.Y(), y);
+        QVERIFY(!shown.chart.IsZoomed());
+    }
+
+    void restoringDragUndoesZoom_data() {
+        QTest::addColumn<QPoint>("moved");
+        QTest::newRow("left and up") << QPoint(-100, -80);
+        QTest::newRow("left and down") << QPoint(-100, 80);
+        QTest::newRow("right and up") << QPoint(100, -80);
+    }
+    void restoringDragUndoesZoom() {
+        QFETCH(QPoint, moved);
+        ShownChart shown;
+        shown.Drag(Qt::LeftButton, shown.At(0.1, 0.1), shown.At(0.5, 0.5));
+        QVERIFY(shown.chart.IsZoomed());
+        const QPoint from = shown.At(0.5, 0.5);
+        shown.Drag(Qt::LeftButton, from, from + moved);
+        QCOMPARE(shown.X(), QCPRange(0, 10));
+        QCOMPARE(shown.Y(), QCPRange(0, 1));
+        QVERIFY(!shown.chart.IsZoomed());
+    }
+
+    // The value under the mouse at the press stays under it; later data leaves the panned
+    // window alone until a restoring drag brings back the automatic ranges.
+    void panFollowsTheMouseUntilRestored() {
+        ShownChart shown;
+        const QPoint from = shown.At(0.5, 0.5), to = shown.At(0.3, 0.7);
+        const double xAtPress = shown.chart.xAxis->pixelToCoord(from.x());
+        const double yAtPress = shown.chart.yAxis->pixelToCoord(from.y());
+        shown.Drag(Qt::RightButton, from, to);
+        QVERIFY(shown.chart.IsZoomed());
+        QCOMPARE_NE(shown.X(), QCPRange(0, 10));
+        QVERIFY(std::abs(shown.chart.xAxis->pixelToCoord(to.x()) - xAtPress) < 1e-9);
+        QVERIFY(std::abs(shown.chart.yAxis->pixelToCoord(to.y()) - yAtPress) < 1e-9);
+
+        const QCPRange panned = shown.X();
+        shown.chart.Series(1).AddXY(12, 2);
+        shown.chart.Flush();
+        QCOMPARE(shown.X(), panned);
+
+        shown.Drag(Qt::LeftButton, shown.At(0.8, 0.8), shown.At(0.2, 0.2));
+        QCOMPARE(shown.X(), QCPRange(0, 12));
+        QCOMPARE(shown.Y(), QCPRange(0, 2));
+        QVERIFY(!shown.chart.IsZoomed());
+    }
+
+    // Qt delivers the second press of a double-click, then the double-click; dragging on
+    // from there must neither zoom nor restore.
+    void doubleClickIsNeverADrag_data() {
+        QTest::addColumn<bool>("withPresses");
+        QTest::newRow("double-click event alone") << false;
+        QTest::newRow("after its two presses") << true;
+    }
+    void doubleClickIsNeverADrag() {
+        QFETCH(bool, withPresses);
+        ShownChart shown;
+        QSignalSpy doubleClicks(&shown.chart, &TChart::DblClick);
+        const QPoint at = shown.At(0.2, 0.2), away = shown.At(0.7, 0.8);
+        if (withPresses) {
+            QTest::mousePress(&shown.chart, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(&shown.chart, Qt::LeftButton, {}, at);
+            QTest::mousePress(&shown.chart, Qt::LeftButton, {}, at);
+        }
+        QTest::mouseDClick(&shown.chart, Qt::LeftButton, {}, at);
+        QTest::mouseMove(&shown.chart, away);
+        QTest::mouseRelease(&shown.chart, Qt::LeftButton, {}, away);
+        shown.chart.Flush();
+        QCOMPARE(doubleClicks.count(), 1);
+        QCOMPARE(shown.X(), QCPRange(0, 10));
+        QVERIFY(!shown.chart.IsZoomed());
+    }
+
+    void zoomRectangleIsDrawnWhileDragging() {
+        ShownChart shown;
+        const QPoint from = shown.At(0.3, 0.1), to = shown.At(0.6, 0.3);
+        QTest::mousePress(&shown.chart, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&shown.chart, to);
+        const QImage during = shown.chart.grab().toImage();
+        QTest::mouseRelease(&shown.chart, Qt::LeftButton, {}, shown.At(0.29, 0.09));
+        const QImage after = shown.chart.grab().toImage();
+        const auto blackOnTopEdge = [&](const QImage &image) {
+            int count = 0;
+            for (int x = from.x(); x <= to.x(); ++x)
+                count += image.pixelColor(x, from.y()) == Qt::black;
+            return count;
+        };
+        QVERIFY(blackOnTopEdge(during) > (to.x() - from.x()) / 3);
+        QCOMPARE(blackOnTopEdge(after), 0);
+    }
+};
+
+REGISTER_TEST(ChartMouseTest);
+#include "ChartMouseTest.moc"

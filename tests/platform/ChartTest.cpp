@@ -1,0 +1,334 @@
+#include "Chart.h"
+#include "ColorConversion.h"
+#include "FormatSettings.h"
+#include "TestRegistry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+// The size both charts have in the program's window.
+const QSize ProgramChartSize(601, 379);
+
+int CountPixels(const QImage &image, TColor color) {
+    const QRgb wanted = ToQColor(color).rgb();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == wanted;
+    return count;
+}
+
+int CountDifferingPixels(const QImage &a, const QImage &b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+QImage Grab(TChart &chart) {
+    return chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void AddSine(TLineSeries &series, int count) {
+    for (int i = 0; i < count; ++i)
+        series.AddXY(i / 10.0, std::sin(i / 10.0));
+}
+
+// Dense fringes under a diffraction envelope with steep flanks: about 7 px per fringe at
+// the program's chart size, 9999 points, some 18 to each pixel column.
+void AddFringes(TLineSeries &series) {
+    const int count = 9999;
+    for (int i = 0; i < count; ++i) {
+        const double x = -3.0 + 6.0 * i / (count - 1);
+        const double envelope = x == 0 ? 1.0 : std::sin(x) / x;
+        series.AddXY(x, std::pow(envelope * std::cos(40 * x), 2));
+    }
+}
+
+struct Rendering {
+    QImage image;
+    int handedPoints;
+};
+
+// Renders the fringes at the program's size, optionally after the same zoom drag.
+Rendering RenderFringes(bool decimation, bool zoomed) {
+    TChart chart;
+    chart.resize(ProgramChartSize);
+    chart.SetLeftAxisTitle(QStringLiteral("normovaná intenzita"));
+    chart.SetBottomAxisTitle(QStringLiteral("poloha na stínítku [mm]"));
+    chart.SetDecimationEnabled(decimation);
+    AddFringes(chart.AddSeries("reálná", clRed));
+    chart.Flush();
+    if (zoomed) {
+        const QRect plot = chart.axisRect()->rect();
+        const QPoint from = plot.topLeft() + QPoint(plot.width() * 3 / 10, plot.height() / 5);
+        const QPoint to = plot.topLeft() + QPoint(plot.width() * 45 / 100, plot.height() * 9 / 10);
+        QTest::mousePress(&chart, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&chart, to);
+        QTest::mouseRelease(&chart, Qt::LeftButton, {}, to);
+    }
+    const QImage image = Grab(chart);
+    return {image, chart.graph(0)->dataCount()};
+}
+
+} // namespace
+
+class ChartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { FormatSettings.DecimalSeparator = '.'; }
+
+    void pointsKeptInXOrder_data() {
+        QTest::addColumn<QList<QPointF>>("added");
+        QTest::addColumn<QList<QPointF>>("stored");
+        QTest::newRow("ascending x appended") << QList<QPointF>{{1, 10}, {2, 20}, {3, 30}}
+                                              << QList<QPointF>{{1, 10}, {2, 20}, {3, 30}};
+        QTest::newRow("smaller x inserted in place")
+            << QList<QPointF>{{1, 10}, {3, 30}, {2, 20}, {4, 40}}
+            << QList<QPointF>{{1, 10}, {2, 20}, {3, 30}, {4, 40}};
+        QTest::newRow("smallest x inserted first") << QList<QPointF>{{2, 20}, {3, 30}, {-1, 5}}
+                                                   << QList<QPointF>{{-1, 5}, {2, 20}, {3, 30}};
+        QTest::newRow("equal x kept in arrival order")
+            << QList<QPointF>{{1, 10}, {3, 30}, {1, 11}, {3, 31}}
+            << QList<QPointF>{{1, 10}, {1, 11}, {3, 30}, {3, 31}};
+    }
+    void pointsKeptInXOrder() {
+        QFETCH(QList<QPointF>, added);
+        QFETCH(QList<QPointF>, stored);
+        TChart chart;
+        TLineSeries &series = chart.AddSeries("s", clRed);
+        for (const QPointF &p : added)
+            series.AddXY(p.x(), p.y());
+        QList<QPointF> actual;
+        for (int i = 0; i < series.Count(); ++i)
+            actual.append({series.XValue(i), series.YValue(i)});
+        QCOMPARE(actual, stored);
+    }
+
+    void seriesListKeepsTitlesAndColours() {
+        TChart chart;
+        chart.AddSeries("reálná", clRed);
+        chart.AddSeries("imaginární", clBlue);
+        QCOMPARE(chart.SeriesCount(), 2);
+        QCOMPARE(chart.Series(1).Title(), std::string("imaginární"));
+        QCOMPARE(chart.Series(0).SeriesColor(), clRed);
+    }
+
+    // What is painted right after the calls, grabbed or rendered, shows them.
+    void paintingShowsTheLatestChange() {
+        TChart chart;
+        chart.resize(ProgramChartSize);
+        TLineSeries &series = chart.AddSeries("s", clRed);
+        AddSine(series, 100);
+        QVERIFY(CountPixels(Grab(chart), clRed) > 500);
+
+        series.SetSeriesColor(clBlue);
+        QImage rendered(ProgramChartSize, QImage::Format_RGB32);
+        chart.render(&rendered);
+        QCOMPARE(CountPixels(rendered, clRed), 0);
+        QVERIFY(CountPixels(rendered, clBlue) > 500);
+
+        series.Clear();
+        QCOMPARE(series.Count(), 0);
+        QCOMPARE(CountPixels(Grab(chart), clBlue), 0);
+    }
+
+    void lineIsTwoPixelsWide() {
+        TChart chart;
+        chart.resize(ProgramChartSize);
+        TLineSeries &series = chart.AddSeries("s", clRed);
+        series.AddXY(0, 0);
+        series.AddXY(1, 1); // sets the y range
+        chart.AddSeries("flat", clBlue).AddXY(0, 0.5);
+        chart.Series(1).AddXY(1, 0.5);
+        const QImage image = Grab(chart);
+        const int middle = chart.axisRect()->center().x() + 40;
+        int blueRows = 0;
+        for (int y = 0; y < image.height(); ++y)
+            blueRows += image.pixel(middle, y) == ToQColor(clBlue).rgb();
+        QCOMPARE(blueRows, 2);
+    }
+
+    // Adding thousands of points replots once, when the chart is painted.
+    void addingPointsReplotsOncePerPaint() {
+        TChart chart;
+        chart.resize(ProgramChartSize);
+        TLineSeries &series = chart.AddSeries("s", clRed);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        QSignalSpy replots(&chart, &QCustomPlot::afterReplot);
+        series.Clear();
+        AddSine(series, 5000);
+        QTRY_COMPARE(replots.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(replots.count(), 1);
+        QCOMPARE(chart.xAxis->range().upper, 499.9);
+    }
+
+    void axesSpanAllDataExactly_data() {
+        QTest::addColumn<QList<QPointF>>("first");
+        QTest::addColumn<QList<QPointF>>("second");
+        QTest::addColumn<QCPRange>("x");
+        QTest::addColumn<QCPRange>("y");
+        QTest::newRow("both series")
+            << QList<QPointF>{{-3, 0.2}, {2, 1}} << QList<QPointF>{{-1, -0.5}, {5, 0.7}}
+            << QCPRange(-3, 5) << QCPRange(-0.5, 1);
+        QTest::newRow("extremes inside the line")
+            << QList<QPointF>{{0, 0.5}, {1, 0.01}, {2, 0.99}, {3, 0.5}} << QList<QPointF>{}
+            << QCPRange(0, 3) << QCPRange(0.01, 0.99);
+        QTest::newRow("out-of-order point is the smallest x")
+            << QList<QPointF>{{1, 1}, {2, 2}, {0.25, 1.5}} << QList<QPointF>{} << QCPRange(0.25, 2)
+            << QCPRange(1, 2);
+        QTest::newRow("only the second series")
+            << QList<QPointF>{} << QList<QPointF>{{10, 100}, {20, 300}} << QCPRange(10, 20)
+            << QCPRange(100, 300);
+    }
+    void axesSpanAllDataExactly() {
+        QFETCH(QList<QPointF>, first);
+        QFETCH(QList<QPointF>, second);
+        QFETCH(QCPRange, x);
+        QFETCH(QCPRange, y);
+        TChart chart;
+        chart.resize(ProgramChartSize);
+        for (const auto &points : {first, second}) {
+            TLineSeries &series = chart.AddSeries("s", clRed);
+            for (const QPointF &p : points)
+                series.AddXY(p.x(), p.y());
+        }
+        chart.Flush();
+        QCOMPARE(chart.xAxis->range(), x);
+        QCOMPARE(chart.yAxis->range(), y);
+    }
+
+    // Clearing forgets the old extremes: the axes shrink to the new data.
+    void axesFollowNewData() {
+        TChart chart;
+        chart.resize(ProgramChartSize);
+        TLineSeries &series = chart.AddSeries("s", clRed);
+        series.AddXY(-10, -5);
+        series.AddXY(10, 5);
+        chart.Flush();
+        series.Clear();
+        series.AddXY(1, 0.25);
+        series.AddXY(2, 0.5);
+        chart.Flush();
+        QCOMPARE(chart.xAxis->range(), QCPRange(1, 2));
+        QCOMPARE(chart.yAxis->range(), QCPRange(0.25, 0.5));
+    }
+
+    // Data an axis cannot span as it is still gives finite, usable ranges and cursor values.
+    void degenerateDataGivesUsableAxes_data() {
+        QTest::addColumn<QList<QPointF>>("points");
+        QTest::newRow("no points") << QList<QPointF>{};
+        QTest::newRow("one point") << QList<QPointF>{{2, 3}};
+        QTest::newRow("all x equal") << QList<QPointF>{{1, 0}, {1, 1}, {1, 2}};
+        QTest::newRow("all y equal") << QList<QPointF>{{0, 7}, {1, 7}};
+        QTest::newRow("huge equal values") << QList<QPointF>{{1e20, -1e20}, {1e20, -1e20}};
+    }
+    void degenerateDataGivesUsableAxes() {
+        QFETCH(QList<QPointF>, points);
+        TChart chart;
+        chart.resize(ProgramChartSize);
+        TLineSeries &series = chart.AddSeries("s", clRed);
+        for (const QPointF &p : points)
+            series.AddXY(p.x(), p.y());
+        QVERIFY(!Grab(chart).isNull());
+        for (const QCPRange &range : {chart.xAxis->range(), chart.yAxis->range()}) {
+            QVERIFY(std::isfinite(range.lower) && std::isfinite(range.upper));
+            QVERIFY(range.lower < range.upper);
+        }
+        for (const QPointF &p : points) {
+            QVERIFY(chart.xAxis->range().contains(p.x()));
+            QVERIFY(chart.yAxis->range().contains(p.y()));
+        }
+        double x = qQNaN(), y = qQNaN();
+        series.GetCursorValues(x, y);
+        QVERIFY(std::isfinite(x) && std::isfinite(y));
+    }
+
+    void tickLabelsUseTheDecimalSeparator_data() {
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("comma") << ',' << ".";
+        QTest::newRow("point") << '.' << ",";
+    }
+    void tickLabelsUseTheDecimalSeparator() {
+        QFETCH(char, separator);
+        QFETCH(QString, other);
+        FormatSettings.DecimalSeparator = separator;
+        TChart chart;
+        chart.resize(ProgramChartSize);
+        TLineSeries &series = chart.AddSeries("s", clRed);
+        series.AddXY(0, 0);
+        series.AddXY(1.5, 1);
+        chart.Flush();
+        const QString labels = QStringList(chart.xAxis->tickVectorLabels().toList()).join(' ') +
+                               ' ' +
+                               QStringList(chart.yAxis->tickVectorLabels().toList()).join(' ');
+        QVERIFY2(labels.contains(QChar(separator)), qPrintable(labels));
+        QVERIFY2(!labels.contains(other), qPrintable(labels));
+    }
+
+    // The fast path draws exactly what every point drawn straight by QCustomPlot (adaptive
+    // sampling off) draws: both are aliased segments with ends rounded to whole pixels, so
+    // a column's first, lowest, highest and last point cover the same pixels as all of them.
+    void decimatedLineLooksLikeTheFullLine_data() {
+        QTest::addColumn<bool>("zoomed");
+        QTest::newRow("whole curve") << false;
+        QTest::newRow("zoomed into a flank, line leaving the plot") << true;
+    }
+    void decimatedLineLooksLikeTheFullLine() {
+        QFETCH(bool, zoomed);
+        const Rendering full = RenderFringes(false, zoomed);
+        const Rendering fast = RenderFringes(true, zoomed);
+        QCOMPARE(full.handedPoints, 9999);
+        QVERIFY2(fast.handedPoints < 9999 / 3, qPrintable(QString::number(fast.handedPoints)));
+        QCOMPARE(fast.image.size(), ProgramChartSize);
+        QVERIFY(CountPixels(full.image, clRed) > 5000);
+        QCOMPARE(CountDifferingPixels(full.image, fast.image), 0);
+    }
+
+    void cursorValuesAreAxisValuesUnderTheMouse_data() {
+        QTest::addColumn<double>("across");
+        QTest::addColumn<double>("down");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("centre, double-click") << 0.5 << 0.5 << true;
+        QTest::newRow("top-left corner, double-click") << 0.0 << 0.0 << true;
+        QTest::newRow("near bottom-right, double-click") << 0.9 << 0.9 << true;
+        QTest::newRow("a quarter in, hovering") << 0.25 << 0.75 << false;
+    }
+    void cursorValuesAreAxisValuesUnderTheMouse() {
+        QFETCH(double, across);
+        QFETCH(double, down);
+        QFETCH(bool, doubleClick);
+        TChart chart;
+        chart.resize(ProgramChartSize);
+        TLineSeries &series = chart.AddSeries("s", clRed);
+        series.AddXY(-2, 0);
+        series.AddXY(8, 1);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        chart.Flush();
+        const QRect plot = chart.axisRect()->rect();
+        const QPoint at(plot.left() + qRound(across * plot.width()),
+                        plot.top() + qRound(down * plot.height()));
+        if (doubleClick) {
+            QTest::mouseDClick(&chart, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(&chart, Qt::LeftButton, {}, at);
+        } else {
+            QTest::mouseMove(&chart, at);
+        }
+        double x = 0, y = 0;
+        series.GetCursorValues(x, y);
+        const double pixelX = 10.0 / plot.width(), pixelY = 1.0 / plot.height();
+        QVERIFY2(std::abs(x - (-2 + 10 * across)) <= pixelX, qPrintable(QString::number(x)));
+        QVERIFY2(std::abs(y - (1 - down)) <= 1.5 * pixelY, qPrintable(QString::number(y)));
+    }
+};
+
+REGISTER_TEST(ChartTest);
+#include "ChartTest.moc"
