@@ -27,10 +27,8 @@ int main(int argc, char **argv) {
             TProgramWindows windows = CreateProgramWindows();
             windows.zakladni->show();
             application.exec();
-        } catch (const Exception &error) {
-            application.ShowException(error);
         } catch (...) {
-            application.ShowException(Exception(""));
+            application.HandleException(std::current_exception());
         }
     } catch (...) {
         // Nothing left to show the error with.

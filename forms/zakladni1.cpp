@@ -40,19 +40,19 @@ Tzakladni::Tzakladni(QWidget *parent)
 Tzakladni::~Tzakladni() = default;
 
 void Tzakladni::ConnectHandlers() {
-    connect(Button1, &QPushButton::clicked, this, &Tzakladni::Button1Click);
-    connect(Button4, &QPushButton::clicked, this, &Tzakladni::Button4Click);
-    connect(ScrollBars[0], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar1Change);
-    connect(ScrollBars[1], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar2Change);
-    connect(ScrollBars[2], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar3Change);
-    connect(ScrollBars[3], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar4Change);
-    connect(ScrollBars[4], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar5Change);
-    connect(Npovda1, &QAction::triggered, this, &Tzakladni::Npovda1Click);
-    connect(Oprogramu1, &QAction::triggered, this, &Tzakladni::Oprogramu1Click);
-    connect(RadioGroup1Items, &QButtonGroup::idClicked, this, &Tzakladni::RadioGroup1Click);
-    connect(Chart1, &TChart::DblClick, this, &Tzakladni::Chart1DblClick);
-    connect(Chart2, &TChart::DblClick, this, &Tzakladni::Chart2DblClick);
-    connect(CheckBox3, &QCheckBox::toggled, this, &Tzakladni::CheckBox3Click);
+    ConnectHandler(Button1, &QPushButton::clicked, this, &Tzakladni::Button1Click);
+    ConnectHandler(Button4, &QPushButton::clicked, this, &Tzakladni::Button4Click);
+    ConnectHandler(ScrollBars[0], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar1Change);
+    ConnectHandler(ScrollBars[1], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar2Change);
+    ConnectHandler(ScrollBars[2], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar3Change);
+    ConnectHandler(ScrollBars[3], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar4Change);
+    ConnectHandler(ScrollBars[4], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar5Change);
+    ConnectHandler(Npovda1, &QAction::triggered, this, &Tzakladni::Npovda1Click);
+    ConnectHandler(Oprogramu1, &QAction::triggered, this, &Tzakladni::Oprogramu1Click);
+    ConnectHandler(RadioGroup1Items, &QButtonGroup::idClicked, this, &Tzakladni::RadioGroup1Click);
+    ConnectHandler(Chart1, &TChart::DblClick, this, &Tzakladni::Chart1DblClick);
+    ConnectHandler(Chart2, &TChart::DblClick, this, &Tzakladni::Chart2DblClick);
+    ConnectHandler(CheckBox3, &QCheckBox::toggled, this, &Tzakladni::CheckBox3Click);
 }
 
 void Tzakladni::showEvent(QShowEvent *event) {

@@ -42,15 +42,21 @@ TApplication::SetMessagePresenter(std::unique_ptr<TMessagePresenter> presenter) 
     return presenter;
 }
 
+void TApplication::HandleException(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception &platformError) {
+        ShowException(platformError);
+    } catch (...) {
+        ShowException(Exception(""));
+    }
+}
+
 bool TApplication::notify(QObject *receiver, QEvent *event) {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const Exception &error) {
-        ShowException(error);
-    } catch (const std::exception &error) {
-        ShowException(Exception(error.what()));
     } catch (...) {
-        ShowException(Exception(""));
+        HandleException(std::current_exception());
     }
     return false;
 }

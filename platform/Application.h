@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,10 @@ public:
     // Replaces the presenter of message boxes; gives back the previous one.
     std::unique_ptr<TMessagePresenter> SetMessagePresenter(std::unique_ptr<TMessagePresenter> p);
 
+    // Shows an error that no handler dealt with in the standard error box: the platform's
+    // exceptions with their message, anything else with an empty one.
+    void HandleException(std::exception_ptr error);
+
     // Errors thrown by an event handler end here: shown, and the loop goes on.
     bool notify(QObject *receiver, QEvent *event) override;
 
@@ -41,3 +46,18 @@ std::string ApplicationTitleFromPath(const std::string &executablePath);
 // The error box text: a full stop is added when the message does not end in one (or in a
 // character that sorts before it).
 std::string ErrorBoxText(const std::string &message);
+
+// Connects a signal to a handler of the receiver. An error the handler throws is shown with
+// the standard error box right there, so that it never unwinds through Qt's own frames.
+template <typename Sender, typename Signal, typename Receiver>
+QMetaObject::Connection ConnectHandler(Sender *sender, Signal signal, Receiver *receiver,
+                                       void (Receiver::*handler)()) {
+    return QObject::connect(sender, signal, receiver, [receiver, handler] {
+        try {
+            (receiver->*handler)();
+        } catch (...) {
+            if (Application)
+                Application->HandleException(std::current_exception());
+        }
+    });
+}

@@ -6,6 +6,26 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace {
+
+// A receiver whose handlers throw: first a conversion error, then something else.
+class ThrowingHandlers : public QObject {
+public:
+    int clicks = 0;
+    void Click() {
+        if (++clicks == 1)
+            throw EConvertError("'x' is not a valid floating point value");
+        throw 42;
+    }
+    bool event(QEvent *event) override {
+        if (event->type() == QEvent::User)
+            throw Exception("Chyba v události");
+        return QObject::event(event);
+    }
+};
+
+} // namespace
+
 class ApplicationTest : public QObject {
     Q_OBJECT
 private slots:
@@ -40,27 +60,34 @@ private slots:
         QCOMPARE(QString::fromStdString(ErrorBoxText(message.toStdString())), shown);
     }
 
-    // An error thrown by a handler reaches the standard error box and the loop goes on.
+    // An error thrown by a connected handler reaches the standard error box; the program goes
+    // on with the next event.
     void handlerErrorsReachTheErrorBox() {
         MessageRecorder recorder;
+        ThrowingHandlers handlers;
         QPushButton button;
-        int clicks = 0;
-        connect(&button, &QPushButton::clicked, [&] {
-            if (++clicks == 1)
-                throw EConvertError("'x' is not a valid floating point value");
-            throw 42;
-        });
+        ConnectHandler(&button, &QPushButton::clicked, &handlers, &ThrowingHandlers::Click);
         button.show();
         QTest::mouseClick(&button, Qt::LeftButton);
         QTest::mouseClick(&button, Qt::LeftButton);
-        QCOMPARE(clicks, 2);
+        QCOMPARE(handlers.clicks, 2);
         QCOMPARE(recorder.Calls().size(), std::size_t(2));
         const TMessageBoxCall &first = recorder.Calls()[0];
         QCOMPARE(first.text, std::string("'x' is not a valid floating point value."));
         QCOMPARE(first.caption, Application->Title());
         QCOMPARE(first.flags, MB_OK | MB_ICONERROR);
-        QCOMPARE(recorder.Calls()[1].text, std::string());
+        QCOMPARE(recorder.Calls()[1].text, std::string()); // not a platform error: no message
         QVERIFY(!button.isDown());
+    }
+
+    // Errors from an event handler proper end at the event loop.
+    void eventErrorsEndAtTheLoop() {
+        MessageRecorder recorder;
+        ThrowingHandlers handlers;
+        QEvent event(QEvent::User);
+        QCOMPARE(QCoreApplication::sendEvent(&handlers, &event), false);
+        QCOMPARE(recorder.Calls().size(), std::size_t(1));
+        QCOMPARE(recorder.Calls()[0].text, std::string("Chyba v události."));
     }
 
     void anchoredGeometry_data() {
