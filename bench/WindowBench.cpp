@@ -108,7 +108,9 @@ static void BM_PeakMemory(benchmark::State &state) {
 }
 BENCHMARK(BM_PeakMemory)->Arg(9999)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-static void BM_RenderFloor(benchmark::State &state) {
+// The floor: QCustomPlot alone, drawing all points with the pen and drawing settings of our
+// charts (2 px, not antialiased, fast polylines, its own adaptive sampling).
+static void RenderFloor(benchmark::State &state, bool chartSettings) {
     static TIntensityTable table;
     FillTable(table, static_cast<double>(state.range(0)));
     QVector<double> x, y;
@@ -118,6 +120,10 @@ static void BM_RenderFloor(benchmark::State &state) {
     }
     QCustomPlot plot;
     plot.resize(601, 379);
+    if (chartSettings) {
+        plot.setNotAntialiasedElements(QCP::aeAll);
+        plot.setPlottingHint(QCP::phFastPolylines, true);
+    }
     plot.addGraph();
     plot.graph(0)->setPen(QPen(QColor(0, 255, 0), 2));
     plot.show();
@@ -128,4 +134,10 @@ static void BM_RenderFloor(benchmark::State &state) {
         plot.repaint();
     }
 }
+
+static void BM_RenderFloor(benchmark::State &state) { RenderFloor(state, true); }
 BENCHMARK(BM_RenderFloor)->Arg(9999)->Unit(benchmark::kMillisecond);
+
+// The same with QCustomPlot's default drawing settings (antialiased lines).
+static void BM_RenderFloorDefaults(benchmark::State &state) { RenderFloor(state, false); }
+BENCHMARK(BM_RenderFloorDefaults)->Arg(9999)->Unit(benchmark::kMillisecond);
