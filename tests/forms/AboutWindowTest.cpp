@@ -1,4 +1,5 @@
 #include "ColorConversion.h"
+#include "DialogChecks.h"
 #include "TestRegistry.h"
 #include "napoveda1.h"
 #include "oprogramu1.h"
@@ -53,14 +54,9 @@ class AboutWindowTest : public QObject {
 private slots:
     void window() {
         Toprogramu about;
-        QCOMPARE(about.windowTitle(), QStringLiteral("Program"));
-        QCOMPARE(about.size(), QSize(441, 204));
-        QCOMPARE(about.minimumSize(), about.maximumSize());
-        const Qt::WindowFlags flags = about.windowFlags();
-        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(about.palette().color(QPalette::Window), ToQColor(clBtnFace));
+        VerifyFixedDialog(about, QStringLiteral("Program"), QSize(441, 204));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(about.findChildren<QPushButton *>().size(), 0);
         const QFrame *bevel = about.findChild<QFrame *>(QStringLiteral("Bevel2"));
         QVERIFY(bevel);

@@ -4,6 +4,7 @@
 #include "FormatSettings.h"
 #include "MessageRecorder.h"
 #include "NumberText.h"
+#include "MainWindowFixture.h"
 #include "TestRegistry.h"
 #include "zakladni1.h"
 
@@ -18,8 +19,9 @@
 class ChartViewsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<MessageRecorder> messages;
-    std::unique_ptr<Tzakladni> window;
+    MainWindowFixture fixture;
+    std::unique_ptr<MessageRecorder> &messages = fixture.messages;
+    std::unique_ptr<Tzakladni> &window = fixture.window;
 
     void ChooseView(int item) {
         QAbstractButton *button = window->RadioGroup1Items->button(item);
@@ -28,18 +30,8 @@ class ChartViewsTest : public QObject {
     }
 
 private slots:
-    void init() {
-        FormatSettings.DecimalSeparator = ',';
-        messages = std::make_unique<MessageRecorder>();
-        window = std::make_unique<Tzakladni>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void cleanup() {
-        window.reset();
-        messages.reset();
-        FormatSettings.DecimalSeparator = '.';
-    }
+    void init() { QVERIFY(fixture.Start()); }
+    void cleanup() { fixture.Stop(); }
 
     void viewSwitchShowsOneChartAndNeverRecomputes() {
         window->Button1->click();

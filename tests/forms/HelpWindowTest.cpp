@@ -1,4 +1,5 @@
 #include "ColorConversion.h"
+#include "DialogChecks.h"
 #include "TestRegistry.h"
 #include "napoveda1.h"
 
@@ -174,14 +175,9 @@ class HelpWindowTest : public QObject {
 private slots:
     void window() {
         Tnapoveda help;
-        QCOMPARE(help.windowTitle(), QString::fromUtf8("Nápověda"));
-        QCOMPARE(help.size(), QSize(681, 481));
-        QCOMPARE(help.minimumSize(), help.maximumSize());
-        const Qt::WindowFlags flags = help.windowFlags();
-        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(help.palette().color(QPalette::Window), ToQColor(clBtnFace));
+        VerifyFixedDialog(help, QString::fromUtf8("Nápověda"), QSize(681, 481));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(help.RichEdit1->objectName(), QStringLiteral("RichEdit1"));
         QCOMPARE(help.RichEdit1->geometry(), QRect(8, 8, 665, 465));
         QCOMPARE(QFontInfo(help.RichEdit1->font()).pixelSize(), 16);

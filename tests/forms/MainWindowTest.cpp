@@ -2,6 +2,7 @@
 #include "ColorConversion.h"
 #include "FormatSettings.h"
 #include "MessageRecorder.h"
+#include "MainWindowFixture.h"
 #include "TestRegistry.h"
 #include "zakladni1.h"
 
@@ -38,8 +39,9 @@ TChartContents ContentsOf(TChart &chart) {
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Tzakladni> window;
-    std::unique_ptr<MessageRecorder> messages;
+    MainWindowFixture fixture;
+    std::unique_ptr<MessageRecorder> &messages = fixture.messages;
+    std::unique_ptr<Tzakladni> &window = fixture.window;
 
     template <typename T> T *Child(const char *name) {
         T *child = window->findChild<T *>(QString::fromLatin1(name));
@@ -62,18 +64,8 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
-    void init() {
-        FormatSettings.DecimalSeparator = ',';
-        messages = std::make_unique<MessageRecorder>();
-        window = std::make_unique<Tzakladni>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void cleanup() {
-        window.reset();
-        messages.reset();
-        FormatSettings.DecimalSeparator = '.';
-    }
+    void init() { QVERIFY(fixture.Start()); }
+    void cleanup() { fixture.Stop(); }
 
     void startupState() {
         QCOMPARE(window->windowTitle(), QStringLiteral("Pruhovka na čtvercovém otvoru a lineární mřížce"));
