@@ -10,19 +10,32 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
+  locales
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -ne 0 ]; then
-  echo "Missing packages: ${missing[*]}; run as root or install them with apt-get." >&2
-  exit 1
+need_root() {
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "$1; run as root or install them by hand." >&2
+    exit 1
+  fi
+}
+
+if [ ${#missing[@]} -gt 0 ]; then
+  need_root "Missing packages: ${missing[*]}"
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -q
-apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+# The Czech locale: the program's decimal comma, and the tests that check that the program's
+# number texts ignore the C library's locale.
+if ! locale -a 2> /dev/null | grep -qi '^cs_CZ\.utf-\?8$'; then
+  need_root "The locale cs_CZ.UTF-8 is missing"
+  localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8
+fi

@@ -6,6 +6,7 @@
 #include "TestRegistry.h"
 #include "zakladni1.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -247,6 +248,20 @@ private slots:
             QCOMPARE(Child<QWidget>(name)->x(), 716);
         QCOMPARE(Child<QGroupBox>("GroupBox2")->width(), 830);
         QCOMPARE(window->ScrollBar(3)->width(), 734);
+    }
+
+    // With the fonts that stand in for the design's, every caption fits its control.
+    void noCaptionIsCutOff() {
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable(button->text()));
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            const QRect inParent = label->geometry();
+            QVERIFY2(label->parentWidget()->rect().contains(inParent), qPrintable(label->text()));
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+        }
+        for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+            QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) < edit->width(),
+                     qPrintable(edit->objectName()));
     }
 
     void konecCloses() {

@@ -85,12 +85,14 @@ private slots:
     // must not.
     void independentOfCLocale() {
         const char *czech = std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8");
-        if (!czech)
-            czech = std::setlocale(LC_NUMERIC, "C.UTF-8");
+        QVERIFY2(czech, "the locale cs_CZ.UTF-8 is installed by make's deps step");
+        QCOMPARE(std::localeconv()->decimal_point[0], ',');
         FormatSettings.DecimalSeparator = '.';
-        QCOMPARE(StrToFloat("2.5"), 2.5);
-        QCOMPARE(FloatToStr(2.5), std::string("2.5"));
+        const double parsed = StrToFloat("2.5");
+        const std::string text = FloatToStr(2.5);
         std::setlocale(LC_NUMERIC, "C");
+        QCOMPARE(parsed, 2.5);
+        QCOMPARE(text, std::string("2.5"));
     }
 
     void floatToStr_data() {
