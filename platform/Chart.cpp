@@ -138,8 +138,17 @@ void TChart::HandPointsToGraph(const TLineSeries &series, QCPGraph &graph) {
     graph.data()->set(handedPoints_, true);
 }
 
+// A series in a system colour takes the desktop's current colour whenever it is painted.
+bool TChart::SeriesColoursChanged() const {
+    for (std::size_t i = 0; i < series_.size(); ++i) {
+        if (graph(static_cast<int>(i))->pen().color() != ToQColor(series_[i]->color_))
+            return true;
+    }
+    return false;
+}
+
 void TChart::paintEvent(QPaintEvent *event) {
-    if (dirty_)
+    if (dirty_ || SeriesColoursChanged())
         Flush();
     QCustomPlot::paintEvent(event);
     QPainter painter(this);

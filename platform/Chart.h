@@ -87,6 +87,7 @@ private:
     static Drag DragStartedBy(Qt::MouseButton button);
 
     void DataChanged();
+    bool SeriesColoursChanged() const;
     void CursorValues(double &x, double &y);
     void ApplyAutomaticRanges();
     void HandPointsToGraph(const TLineSeries &series, QCPGraph &graph);

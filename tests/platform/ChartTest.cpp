@@ -3,6 +3,8 @@
 #include "FormatSettings.h"
 #include "TestRegistry.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -135,6 +137,24 @@ private slots:
         series.Clear();
         QCOMPARE(series.Count(), 0);
         QCOMPARE(CountPixels(Grab(chart), clBlue), 0);
+    }
+
+    // A system colour is taken from the palette in force when the chart is drawn.
+    void systemColourFollowsThePalette() {
+        TChart chart;
+        chart.resize(ProgramChartSize);
+        AddSine(chart.AddSeries("s", clHighlight), 100);
+        const QPalette saved = QGuiApplication::palette();
+        QPalette palette = saved;
+        palette.setColor(QPalette::Highlight, QColor(255, 0, 255));
+        QGuiApplication::setPalette(palette);
+        const int magenta = CountPixels(Grab(chart), RGBColor(255, 0, 255));
+        palette.setColor(QPalette::Highlight, QColor(0, 255, 255));
+        QGuiApplication::setPalette(palette);
+        const int cyan = CountPixels(Grab(chart), RGBColor(0, 255, 255));
+        QGuiApplication::setPalette(saved);
+        QVERIFY(magenta > 500);
+        QVERIFY(cyan > 500);
     }
 
     void lineIsTwoPixelsWide() {
