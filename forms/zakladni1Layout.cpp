@@ -4,6 +4,7 @@
 
 #include "Anchors.h"
 #include "DesignFonts.h"
+#include "ScrollBar.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -128,7 +129,7 @@ void Tzakladni::CreateSliderRows() {
             CreateLabel(GroupBox2, design.unitName, QString::fromUtf8(design.unitText),
                         {64, labelTop});
 
-        auto *slider = new QScrollBar(Qt::Horizontal, GroupBox2);
+        auto *slider = new TScrollBar(GroupBox2);
         slider->setObjectName(QStringLiteral("ScrollBar%1").arg(row + 1));
         slider->setRange(design.min, design.max);
         slider->setValue(design.start);
@@ -137,7 +138,8 @@ void Tzakladni::CreateSliderRows() {
         SetAnchors(slider, QRect(88, design.top, 634, 17), AnchorsLeftTopRight);
         ScrollBars[row] = slider;
     }
-    // The micrometre unit: "µ" followed by "m".
+    // The micrometre unit: "µ" followed by "m", placed right after the µ so that the unit
+    // reads as one word with the stand-in font.
     QLabel *mu = GroupBox2->findChild<QLabel *>(QStringLiteral("Label9"));
     const int muWidth = mu->fontMetrics().horizontalAdvance(mu->text());
     CreateLabel(GroupBox2, "Label19", QStringLiteral("m"), {mu->x() + muWidth, 115});

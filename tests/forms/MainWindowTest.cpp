@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDialog>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +36,24 @@ TChartContents ContentsOf(TChart &chart) {
     return {s0.Count(), chart.Series(1).Count(), s0.Count() ? s0.XValue(0) : 0.0,
             s0.Count() ? s0.XValue(s0.Count() - 1) : 0.0};
 }
+
+// Shows each message as a real application-modal dialog that stays open for a while, as a
+// user reading it would keep it, and records it.
+class ModalPresenter : public TMessagePresenter {
+public:
+    explicit ModalPresenter(int &shown) : shown_(shown) {}
+    int Show(const TMessageBoxCall &) override {
+        ++shown_;
+        QDialog box;
+        box.setWindowModality(Qt::ApplicationModal);
+        QTimer::singleShot(700, &box, &QDialog::accept);
+        box.exec();
+        return IDOK;
+    }
+
+private:
+    int &shown_;
+};
 
 } // namespace
 
@@ -97,6 +117,102 @@ private slots:
         const int starts[] = {2000, 2, 100, 546, 100};
         for (int n = 1; n <= 5; ++n)
             QCOMPARE(window->ScrollBar(n)->value(), starts[n - 1]);
+    }
+
+    void designGeometry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        const std::pair<const char *, QRect> rows[] = {
+            {"GroupBox2", {8, 4, 730, 140}},    {"Chart1", {8, 150, 601, 379}},
+            {"Chart2", {8, 150, 601, 379}},     {"Shape1", {616, 150, 121, 17}},
+            {"Panel1", {616, 174, 121, 91}},    {"Button1", {8, 8, 105, 33}},
+            {"Button4", {8, 48, 105, 33}},      {"GroupBox1", {616, 268, 121, 94}},
+            {"Edit1", {48, 16, 41, 21}},        {"Edit2", {48, 40, 41, 21}},
+            {"Edit3", {48, 64, 41, 21}},        {"RadioGroup1", {616, 366, 121, 59}},
+            {"GroupBox3", {616, 429, 121, 100}}, {"Edit4", {8, 20, 105, 21}},
+            {"CheckBox3", {8, 48, 105, 17}},    {"CheckBox1", {8, 72, 49, 17}},
+            {"CheckBox2", {64, 72, 49, 17}},    {"ScrollBar1", {88, 16, 634, 17}},
+            {"ScrollBar5", {88, 112, 634, 17}}, {"Bevel1", {-24, 0, 769, 1}}};
+        for (const auto &[name, geometry] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << geometry;
+    }
+    void designGeometry() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QCOMPARE(Child<QWidget>(qPrintable(name))->geometry(), geometry);
+    }
+
+    void captionsAndFonts() {
+        QCOMPARE(Child<QGroupBox>("GroupBox2")->title(), QStringLiteral("Parametry"));
+        QCOMPARE(Child<QGroupBox>("GroupBox1")->title(), QStringLiteral("Graf"));
+        QCOMPARE(Child<QGroupBox>("RadioGroup1")->title(), QStringLiteral("Závislost na"));
+        QCOMPARE(Child<QGroupBox>("GroupBox3")->title(), QStringLiteral("Další"));
+        QCOMPARE(window->RadioGroup1Items->button(0)->text(), QStringLiteral("Poloze"));
+        QCOMPARE(window->RadioGroup1Items->button(1)->text(), QStringLiteral("Úhlu"));
+        QVERIFY(window->RadioGroup1Items->button(0)->isChecked());
+        QCOMPARE(window->Npovda1->text(), QStringLiteral("Nápověda"));
+        QCOMPARE(window->Oprogramu1->text(), QStringLiteral("O programu "));
+        QCOMPARE(Child<QCheckBox>("CheckBox1")->text(), QStringLiteral("Fixuj"));
+        QCOMPARE(Child<QCheckBox>("CheckBox2")->text(), QStringLiteral("Auto"));
+        QCOMPARE(Child<QCheckBox>("CheckBox3")->text(), QStringLiteral("Jen černě"));
+        for (const auto &[name, text] : {std::pair{"Button1", "Vykresli"}, {"Button4", "Konec"}}) {
+            QPushButton *button = Child<QPushButton>(name);
+            QCOMPARE(button->text(), QString::fromUtf8(text));
+            QVERIFY(button->font().bold());
+            QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        }
+        QVERIFY(window->Edit4->font().bold());
+        QCOMPARE(window->Edit4->font().pixelSize(), 16);
+    }
+
+    void sliderRanges_data() {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("start");
+        QTest::newRow("D") << 1 << 100 << 10000 << 2000;
+        QTest::newRow("M") << 2 << 1 << 1000 << 2;
+        QTest::newRow("d") << 3 << 1 << 5000 << 100;
+        QTest::newRow("lambda") << 4 << 10 << 1000 << 546;
+        QTest::newRow("p") << 5 << 1 << 10000 << 100;
+    }
+    void sliderRanges() {
+        QFETCH(int, slider);
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(int, start);
+        QScrollBar *bar = window->ScrollBar(slider);
+        QCOMPARE(bar->minimum(), min);
+        QCOMPARE(bar->maximum(), max);
+        QCOMPARE(bar->value(), start);
+        QCOMPARE(bar->singleStep(), 1);
+        QCOMPARE(bar->pageStep(), 1);
+        QCOMPARE(bar->objectName(), QStringLiteral("ScrollBar%1").arg(slider));
+    }
+
+    void tabOrder() {
+        const QList<QWidget *> expected = {
+            window->Chart1, window->RadioGroup1Items->button(0), window->RadioGroup1Items->button(1),
+            window->Chart2, window->Edit1, window->Edit2, window->Edit3,
+            window->ScrollBar(1), window->ScrollBar(2), window->ScrollBar(3), window->ScrollBar(4),
+            window->ScrollBar(5), window->Button1, window->Button4, window->CheckBox2,
+            window->Edit4, window->CheckBox1, window->CheckBox3};
+        QList<QWidget *> chain;
+        QWidget *widget = window->Chart1;
+        do {
+            if (expected.contains(widget))
+                chain << widget;
+            widget = widget->nextInFocusChain();
+        } while (widget != window->Chart1);
+        QCOMPARE(chain, expected);
+        for (QWidget *stop : expected)
+            QVERIFY2(stop->focusPolicy() & Qt::TabFocus, qPrintable(stop->objectName()));
+    }
+
+    void keyboardMovesASlider() {
+        window->ScrollBar(2)->setFocus();
+        QTest::keyClick(window->ScrollBar(2), Qt::Key_Right);
+        QCOMPARE(Text("Label2"), QStringLiteral("3"));
     }
 
     void drawWithStartupValues() {
@@ -236,6 +352,21 @@ private slots:
         QCOMPARE(window->Shape1->BrushColor(), clHighlight);
         QCOMPARE(MessageTexts(), (QStringList{Reversed, Reversed}));
         QCOMPARE(ContentsOf(*window->Chart1), drawn);
+    }
+
+    // Holding the arrow while the message is open must not keep stepping and stacking boxes.
+    void heldArrowGivesOneStepAndOneMessage() {
+        int shown = 0;
+        auto previous = Application->SetMessagePresenter(std::make_unique<ModalPresenter>(shown));
+        SetRange("30", "-30", "1500");
+        QScrollBar *slider = window->ScrollBar(2);
+        const QPoint rightArrow(slider->width() - 4, slider->height() / 2);
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, rightArrow);
+        QTest::qWait(200);
+        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, rightArrow);
+        Application->SetMessagePresenter(std::move(previous));
+        QCOMPARE(shown, 1);
+        QCOMPARE(slider->value(), 3);
     }
 
     void resizeFollowsAnchors() {

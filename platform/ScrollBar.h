@@ -1,0 +1,13 @@
+#pragma once
+// A scroll bar that stops repeating a held arrow or page click once a modal window opens:
+// the click that led to a message box gives one step and one message, not a stream of them.
+#include <QScrollBar>
+
+class TScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit TScrollBar(QWidget *parent = nullptr);
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+};
