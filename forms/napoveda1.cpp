@@ -105,9 +105,13 @@ void Tnapoveda::ShowAndRaise() {
 }
 
 void Tnapoveda::FormActivate() {
+    BuildText();
+    emit TextRebuilt();
+}
+
+void Tnapoveda::BuildText() {
     RichEdit1->clear();
     WriteParagraphs(*RichEdit1->document(), RunHelpSteps(HelpBuildSteps()));
-    emit TextRebuilt();
 }
 
 void Tnapoveda::showEvent(QShowEvent *event) {
@@ -116,6 +120,9 @@ void Tnapoveda::showEvent(QShowEvent *event) {
         placedOnce = true;
         CentreOnScreen(this);
     }
+    // Where the desktop shows the window without activating it, the text is there all the same.
+    if (RichEdit1->document()->isEmpty())
+        BuildText();
     QWidget::showEvent(event);
 }
 

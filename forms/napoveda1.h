@@ -31,6 +31,7 @@ protected:
 
 private:
     void CreateRichEdit();
+    void BuildText();
     void FocusWindowChanged(QWindow *focusWindow);
 
     bool placedOnce = false;

@@ -5,6 +5,7 @@
 #include "TopLevelWindows.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 
 Toprogramu::Toprogramu(QWidget *parent) : QDialog(parent, FixedDialogBorder) {
@@ -51,4 +52,10 @@ void Toprogramu::showEvent(QShowEvent *event) {
         CentreOnScreen(this);
     }
     QDialog::showEvent(event);
+}
+
+void Toprogramu::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
 }

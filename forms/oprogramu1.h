@@ -25,6 +25,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Only the close box closes the window: Esc does nothing.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QLabel *AddLabel(const char *name, int left, int top, const char *text);

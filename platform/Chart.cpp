@@ -186,6 +186,7 @@ void TChart::mousePressEvent(QMouseEvent *event) {
     if (dirty_)
         Flush(); // zoom and pan start from the ranges and plot area about to be shown
     drag_ = DragStartedBy(event->button());
+    panMoved_ = false;
     pressPosition_ = dragPosition_ = event->pos();
     panStartX_ = ToChartRange(xAxis->range());
     panStartY_ = ToChartRange(yAxis->range());
@@ -243,8 +244,9 @@ void TChart::RestoreAutomaticRanges() {
 
 void TChart::PanTo(QPoint position) {
     const QPoint moved = position - pressPosition_;
-    if (moved.isNull())
-        return;
+    if (moved.isNull() && !panMoved_)
+        return; // a right click that has not moved yet pans nothing
+    panMoved_ = true;
     const QRect plotArea = axisRect()->rect();
     SetAxisRange(*xAxis, PannedRange(panStartX_, moved.x(), plotArea.width()));
     SetAxisRange(*yAxis, PannedRange(panStartY_, -moved.y(), plotArea.height()));

@@ -104,6 +104,7 @@ private:
     QPoint pressPosition_;
     QPoint dragPosition_;
     ChartRange panStartX_, panStartY_;
+    bool panMoved_ = false;
     std::optional<QPoint> lastMousePosition_;
     QVector<QCPGraphData> handedPoints_;
 };

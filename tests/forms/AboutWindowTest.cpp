@@ -169,6 +169,16 @@ private slots:
         QCOMPARE(second, first);
     }
 
+    void escapeDoesNotClose() {
+        Toprogramu about;
+        bool stillOpen = false;
+        QVERIFY(WhileShown(about, [&] {
+            QTest::keyClick(&about, Qt::Key_Escape);
+            stillOpen = about.isVisible();
+        }));
+        QVERIFY(stillOpen);
+    }
+
     void placement() {
         Toprogramu about;
         QPoint centreOffset;

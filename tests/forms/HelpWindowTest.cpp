@@ -173,6 +173,14 @@ Q_DECLARE_METATYPE(Build)
 class HelpWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    // A desktop that shows the window without activating it still shows the text.
+    void textShownWithoutActivation() {
+        Tnapoveda help;
+        help.setAttribute(Qt::WA_ShowWithoutActivating);
+        help.show();
+        QVERIFY(help.RichEdit1->toPlainText().contains(QStringLiteral("NÁPOVĚDA")));
+    }
+
     void window() {
         Tnapoveda help;
         VerifyFixedDialog(help, QString::fromUtf8("Nápověda"), QSize(681, 481));

@@ -199,6 +199,20 @@ private slots:
         QVERIFY(!shown.chart.IsZoomed());
     }
 
+    // Coming back to the press point during the same pan brings the ranges back with it.
+    void panBackToThePressPoint() {
+        ShownChart shown;
+        const QPoint from = shown.At(0.5, 0.5), away = shown.At(0.3, 0.7);
+        const QCPRange x = shown.X(), y = shown.Y();
+        QTest::mousePress(&shown.chart, Qt::RightButton, {}, from);
+        QTest::mouseMove(&shown.chart, away);
+        QTest::mouseMove(&shown.chart, from);
+        QTest::mouseRelease(&shown.chart, Qt::RightButton, {}, from);
+        shown.chart.Flush();
+        QCOMPARE(shown.X(), x);
+        QCOMPARE(shown.Y(), y);
+    }
+
     // Qt delivers the second press of a double-click, then the double-click; dragging on
     // from there must neither zoom nor restore.
     void doubleClickIsNeverADrag_data() {
