@@ -1,6 +1,5 @@
 // The main window's chart interactions: the view switch, the readout on a double-click and
 // the black-only box.
-#include "ChartInteractions.h"
 #include "FormatSettings.h"
 #include "MessageRecorder.h"
 #include "NumberText.h"
@@ -14,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 class ChartViewsTest : public QObject {
@@ -70,9 +70,40 @@ private slots:
         const QPoint at(chart->axisRect()->rect().center() + QPoint(37, 11));
         const double x = chart->xAxis->pixelToCoord(at.x());
         QTest::mouseDClick(chart, Qt::LeftButton, Qt::NoModifier, at);
-        QCOMPARE(window->Edit4->text().toStdString(), FloatToStr(RoundReadoutUp(x)));
+        // The next multiple of 0.0001 at or above the value under the mouse.
+        const double shown = StrToFloat(window->Edit4->text().toStdString());
+        QVERIFY2(std::abs(shown * 10000 - std::round(shown * 10000)) < 1e-6,
+                 qPrintable(window->Edit4->text()));
+        QVERIFY2(shown >= x - 1e-9 && shown < x + 0.0001, qPrintable(window->Edit4->text()));
         QVERIFY(window->Edit4->text().contains(separator) || !drawn);
         QVERIFY(!chart->IsZoomed());
+    }
+
+    // A zoom made with the mouse stays over later draws until the restoring drag.
+    void zoomSurvivesLaterDraws() {
+        window->Button1->click();
+        TChart *chart = window->Chart1;
+        chart->Flush();
+        const QRect plot = chart->axisRect()->rect();
+        const auto at = [&plot](double fx, double fy) {
+            return plot.topLeft() + QPoint(int(plot.width() * fx), int(plot.height() * fy));
+        };
+        QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, at(0.3, 0.2));
+        QTest::mouseMove(chart, at(0.6, 0.8));
+        QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, at(0.6, 0.8));
+        chart->Flush();
+        const QCPRange zoomed = chart->xAxis->range();
+        QVERIFY(zoomed.size() < 60 * 0.5);
+        window->ScrollBar(4)->setValue(600); // "Auto" redraws
+        window->Button1->click();
+        chart->Flush();
+        QCOMPARE(chart->xAxis->range(), zoomed);
+        QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, at(0.8, 0.8));
+        QTest::mouseMove(chart, at(0.2, 0.2));
+        QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, at(0.2, 0.2));
+        chart->Flush();
+        TLineSeries &series = chart->Series(0);
+        QCOMPARE(chart->xAxis->range(), QCPRange(series.XValue(0), series.XValue(series.Count() - 1)));
     }
 
     void blackOnlyWithHold() {

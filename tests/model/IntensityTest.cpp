@@ -143,8 +143,8 @@ private slots:
         TIntensityTable t;
         ComputeIntensity(StartupSetup(), Range(xminMm, xmaxMm, N), t);
         const std::size_t centre = IndexNear(t, 0.0);
-        QCOMPARE(t.x[centre], 0.0);
-        QCOMPARE(t.I[centre], 1.0);
+        QVERIFY(t.x[centre] == 0.0); // exactly: QCOMPARE on doubles is fuzzy near zero
+        QVERIFY(t.I[centre] == 1.0);
     }
 
     void rangeAwayFromCentreStillPeaksAtOne() {

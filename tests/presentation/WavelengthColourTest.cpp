@@ -1,3 +1,4 @@
+#include "DrawRequest.h"
 #include "TestRegistry.h"
 #include "WavelengthColour.h"
 #include "ColorConversion.h"
@@ -42,20 +43,22 @@ private slots:
         QCOMPARE(WavelengthColour(nm), colour);
     }
 
-    // The curve colour takes the wavelength back from metres: position * 1e-9 / 1e-9.
-    // Only 490 lands off its bound, just inside the lime band.
-    void metreRoundTripAtTheBounds_data() {
+    // The curve colour takes the draw request's wavelength, converted back from metres; the
+    // swatch takes the slider position. Only 490 lands off its bound, just inside the lime band.
+    void curveAndSwatchAtTheBounds_data() {
         QTest::addColumn<int>("position");
-        QTest::addColumn<std::optional<TColor>>("colour");
+        QTest::addColumn<std::optional<TColor>>("curve");
         const std::optional<TColor> none;
         for (int bound : {380, 381, 410, 450, 580, 630, 750})
             QTest::addRow("%d", bound) << bound << none;
         QTest::newRow("490 turns lime") << 490 << std::optional(clLime);
     }
-    void metreRoundTripAtTheBounds() {
+    void curveAndSwatchAtTheBounds() {
         QFETCH(int, position);
-        QFETCH(std::optional<TColor>, colour);
-        QCOMPARE(WavelengthColour(position * 1e-9 / 1e-9), colour);
+        QFETCH(std::optional<TColor>, curve);
+        const TDrawRequest request =
+            PrepareDrawRequest("-30", "30", "1500", TSliderPositions{2000, 2, 100, position, 100});
+        QCOMPARE(WavelengthColour(request.wavelengthNm), curve);
         QCOMPARE(WavelengthColour(position), std::optional<TColor>());
     }
 
