@@ -3,8 +3,8 @@
 #include "Application.h"
 #include "ChartInteractions.h"
 #include "Intensity.h"
-#include "NumberText.h"
 #include "PlotCurve.h"
+#include "SliderValueText.h"
 #include "WavelengthColour.h"
 #include "TopLevelWindows.h"
 #include "napoveda1.h"
@@ -18,13 +18,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-
-namespace {
-
-// The displayed value of each slider row: position times the row's scale.
-constexpr std::array<double, 5> DisplayScale{0.001, 1.0, 0.001, 1.0, 0.1};
-
-} // namespace
 
 Tzakladni::Tzakladni(QWidget *parent)
     : QMainWindow(parent), table_(std::make_unique<TIntensityTable>()) {
@@ -76,7 +69,7 @@ void Tzakladni::ScrollBar5Change() { SliderChanged(5); }
 void Tzakladni::SliderChanged(int number) {
     const auto row = static_cast<std::size_t>(number - 1);
     const int position = ScrollBars[row]->value();
-    valueLabels_[row]->setText(QString::fromStdString(FloatToStr(position * DisplayScale[row])));
+    valueLabels_[row]->setText(QString::fromStdString(SliderValueText(number, position)));
     valueLabels_[row]->adjustSize();
     if (number == 4) {
         if (const auto colour = WavelengthColour(position))

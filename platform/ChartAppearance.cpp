@@ -49,7 +49,7 @@ void ApplyChartAppearance(QCustomPlot &plot) {
     plot.plotLayout()->setMargins(QMargins(gap, gap, gap + 10, gap));
     StyleAxis(*plot.xAxis);
     StyleAxis(*plot.yAxis);
-    plot.yAxis->setTickLabelPadding(8); // label separation of the left axis
+    plot.yAxis->setTickLabelPadding(8); // room between the left tick labels and the axis
     StyleBorderAxis(*plot.xAxis2);
     StyleBorderAxis(*plot.yAxis2);
 }
