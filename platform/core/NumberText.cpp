@@ -158,7 +158,8 @@ std::string FloatToStr(double value) {
             text += separator;
             text += digits.substr(1);
         }
-        text += "E" + std::to_string(exponent);
+        text += 'E';
+        text += std::to_string(exponent);
     }
     return text;
 }
