@@ -34,15 +34,6 @@ bool WhileShown(Toprogramu &about, const std::function<void()> &check) {
     return ran;
 }
 
-// Adds lines below the help text until it scrolls, so that a key press there shows.
-void MakeScrollable(QTextEdit &edit) {
-    QTextCursor cursor(edit.document());
-    cursor.movePosition(QTextCursor::End);
-    for (int i = 0; i < 40; ++i)
-        cursor.insertBlock();
-    QVERIFY(edit.verticalScrollBar()->maximum() > 0);
-}
-
 QPoint CentreInWindow(const QWidget &widget) {
     return widget.mapTo(widget.window(), widget.rect().center());
 }

@@ -70,15 +70,6 @@ constexpr int LongestParagraph = 20;
 constexpr int LastTextParagraph = 21;
 constexpr qreal LayoutPrecision = 1.0 / 32; // the layout rounds positions to 1/64 px
 
-// Adds lines below the help text until it is taller than its area, so that it scrolls.
-void MakeScrollable(QTextEdit &edit) {
-    QTextCursor cursor(edit.document());
-    cursor.movePosition(QTextCursor::End);
-    for (int i = 0; i < 40; ++i)
-        cursor.insertBlock();
-    QVERIFY(edit.verticalScrollBar()->maximum() > 0);
-}
-
 // How many times the text has been built before it is inspected, and whether a stray
 // paragraph and character format was left in the text before the last build.
 enum class Build { First, Second, AfterStrayFormat };
