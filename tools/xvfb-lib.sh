@@ -1,18 +1,23 @@
 # Shared by the screenshot script and the window smoke test: a private X server, the program
 # on Qt's xcb platform, its main window, and clicks in design coordinates of the client area.
 
-# start_xvfb: starts Xvfb on a free display and exports DISPLAY.
+# start_xvfb: starts Xvfb on a display it picks itself and exports DISPLAY.
 start_xvfb() {
-  local n
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-  done
-  export DISPLAY=":$n"
-  Xvfb "$DISPLAY" -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp > /dev/null 2>&1 &
+  local number_file _
+  number_file=$(mktemp)
+  XVFB_LOG=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
+    3> "$number_file" > "$XVFB_LOG" 2>&1 &
   XVFB_PID=$!
-  local _
+  for _ in $(seq 100); do
+    [ -s "$number_file" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n 1 "$number_file")"
+  rm -f "$number_file"
   for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && return 0; sleep 0.1; done
-  echo "Xvfb did not start" >&2
+  echo "Xvfb did not start:" >&2
+  cat "$XVFB_LOG" >&2
   return 1
 }
 
@@ -34,7 +39,11 @@ find_main_window() {
     [ -n "$WINDOW" ] && break
     sleep 0.1
   done
-  [ -n "$WINDOW" ] || { echo "the main window did not appear" >&2; return 1; }
+  if [ -z "$WINDOW" ]; then
+    echo "the main window did not appear on $DISPLAY (X server running: $(kill -0 "$XVFB_PID" 2> /dev/null && echo yes || echo no))" >&2
+    cat "$XVFB_LOG" >&2
+    return 1
+  fi
   sleep 0.5
   height=$(xdotool getwindowgeometry --shell "$WINDOW" | sed -n 's/^HEIGHT=//p')
   CLIENT_TOP=$((height - 537 * ${QT_SCALE_FACTOR:-1}))
@@ -48,4 +57,5 @@ click_client() {
 
 stop_all() {
   kill "${PROGRAM_PID:-}" "${XVFB_PID:-}" 2> /dev/null || true
+  rm -f "${XVFB_LOG:-}"
 }
