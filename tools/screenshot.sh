@@ -9,8 +9,7 @@ output="$2"
 shift 2
 trap stop_all EXIT
 start_xvfb
-start_program "$binary" LANG=cs_CZ.UTF-8 "$@"
-find_main_window
+start_main_window "$binary" LANG=cs_CZ.UTF-8 "$@"
 click_client 676 198 # "Vykresli"
 sleep 0.7
 import -window "$WINDOW" "$output"

@@ -37,6 +37,7 @@ find_main_window() {
   for _ in $(seq 150); do
     WINDOW=$(xdotool search --name "^Pruhovka na " 2> /dev/null | head -n 1 || true)
     [ -n "$WINDOW" ] && break
+    kill -0 "$PROGRAM_PID" 2> /dev/null || break # the program has ended
     sleep 0.1
   done
   if [ -z "$WINDOW" ]; then
@@ -47,6 +48,19 @@ find_main_window() {
   sleep 0.5
   height=$(xdotool getwindowgeometry --shell "$WINDOW" | sed -n 's/^HEIGHT=//p')
   CLIENT_TOP=$((height - 537 * ${QT_SCALE_FACTOR:-1}))
+}
+
+# start_main_window BINARY [env assignments...]: starts the program and waits for its window.
+# A program that ends before showing it is started once more: its connection to a freshly
+# started X server has been seen to fail now and then.
+start_main_window() {
+  start_program "$@"
+  find_main_window && return 0
+  kill -0 "$PROGRAM_PID" 2> /dev/null && return 1
+  echo "the program ended before its window appeared; starting it once more" >&2
+  sleep 1
+  start_program "$@"
+  find_main_window
 }
 
 # click_client X Y: a left click at design coordinates of the client area.

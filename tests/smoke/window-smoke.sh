@@ -12,8 +12,7 @@ source "$tools/xvfb-lib.sh"
 shot=$(mktemp --suffix=.png)
 trap 'stop_all; rm -f "$shot"' EXIT
 start_xvfb
-start_program "$binary"
-find_main_window
+start_main_window "$binary"
 click_client 676 198 # "Vykresli"
 sleep 0.7
 import -window "$WINDOW" "$shot"
