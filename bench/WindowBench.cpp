@@ -135,9 +135,13 @@ static void RenderFloor(benchmark::State &state, bool chartSettings) {
     }
 }
 
-static void BM_RenderFloor(benchmark::State &state) { RenderFloor(state, true); }
+static void BM_RenderFloor(benchmark::State &state) {
+    RenderFloor(state, true);
+}
 BENCHMARK(BM_RenderFloor)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 // The same with QCustomPlot's default drawing settings (antialiased lines).
-static void BM_RenderFloorDefaults(benchmark::State &state) { RenderFloor(state, false); }
+static void BM_RenderFloorDefaults(benchmark::State &state) {
+    RenderFloor(state, false);
+}
 BENCHMARK(BM_RenderFloorDefaults)->Arg(9999)->Unit(benchmark::kMillisecond);

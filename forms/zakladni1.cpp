@@ -5,8 +5,8 @@
 #include "Intensity.h"
 #include "PlotCurve.h"
 #include "SliderValueText.h"
-#include "WavelengthColour.h"
 #include "TopLevelWindows.h"
+#include "WavelengthColour.h"
 #include "napoveda1.h"
 #include "oprogramu1.h"
 
@@ -56,15 +56,29 @@ void Tzakladni::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
 }
 
-void Tzakladni::Button1Click() { DrawRequest(); }
+void Tzakladni::Button1Click() {
+    DrawRequest();
+}
 
-void Tzakladni::Button4Click() { close(); }
+void Tzakladni::Button4Click() {
+    close();
+}
 
-void Tzakladni::ScrollBar1Change() { SliderChanged(1); }
-void Tzakladni::ScrollBar2Change() { SliderChanged(2); }
-void Tzakladni::ScrollBar3Change() { SliderChanged(3); }
-void Tzakladni::ScrollBar4Change() { SliderChanged(4); }
-void Tzakladni::ScrollBar5Change() { SliderChanged(5); }
+void Tzakladni::ScrollBar1Change() {
+    SliderChanged(1);
+}
+void Tzakladni::ScrollBar2Change() {
+    SliderChanged(2);
+}
+void Tzakladni::ScrollBar3Change() {
+    SliderChanged(3);
+}
+void Tzakladni::ScrollBar4Change() {
+    SliderChanged(4);
+}
+void Tzakladni::ScrollBar5Change() {
+    SliderChanged(5);
+}
 
 void Tzakladni::SliderChanged(int number) {
     const auto row = static_cast<std::size_t>(number - 1);
@@ -80,9 +94,8 @@ void Tzakladni::SliderChanged(int number) {
 }
 
 TSliderPositions Tzakladni::SliderPositions() const {
-    return TSliderPositions{ScrollBars[0]->value(), ScrollBars[1]->value(),
-                            ScrollBars[2]->value(), ScrollBars[3]->value(),
-                            ScrollBars[4]->value()};
+    return TSliderPositions{ScrollBars[0]->value(), ScrollBars[1]->value(), ScrollBars[2]->value(),
+                            ScrollBars[3]->value(), ScrollBars[4]->value()};
 }
 
 void Tzakladni::DrawRequest() {
@@ -118,9 +131,13 @@ void Tzakladni::RadioGroup1Click() {
     }
 }
 
-void Tzakladni::Chart1DblClick() { Edit4->setText(QString::fromStdString(ReadoutText(*Chart1))); }
+void Tzakladni::Chart1DblClick() {
+    Edit4->setText(QString::fromStdString(ReadoutText(*Chart1)));
+}
 
-void Tzakladni::Chart2DblClick() { Edit4->setText(QString::fromStdString(ReadoutText(*Chart2))); }
+void Tzakladni::Chart2DblClick() {
+    Edit4->setText(QString::fromStdString(ReadoutText(*Chart2)));
+}
 
 void Tzakladni::CheckBox3Click() {
     if (CheckBox3->isChecked())

@@ -67,7 +67,9 @@ public:
     QAction *Npovda1 = nullptr;
     QAction *Oprogramu1 = nullptr;
 
-    QScrollBar *ScrollBar(int number) const { return ScrollBars[static_cast<std::size_t>(number - 1)]; }
+    QScrollBar *ScrollBar(int number) const {
+        return ScrollBars[static_cast<std::size_t>(number - 1)];
+    }
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -177,8 +177,9 @@ void Tzakladni::CreateRightColumn() {
     RadioGroup1Items = new QButtonGroup(RadioGroup1);
     const char *items[] = {"Poloze", "Úhlu"};
     for (int index = 0; index < 2; ++index) {
-        auto *item = Create<QRadioButton>(RadioGroup1, index == 0 ? "RadioGroup1Item0" : "RadioGroup1Item1",
-                                          QRect(8, 16 + 19 * index, 105, 17));
+        auto *item =
+            Create<QRadioButton>(RadioGroup1, index == 0 ? "RadioGroup1Item0" : "RadioGroup1Item1",
+                                 QRect(8, 16 + 19 * index, 105, 17));
         item->setText(QString::fromUtf8(items[index]));
         RadioGroup1Items->addButton(item, index);
     }
@@ -207,15 +208,24 @@ void Tzakladni::CreateMenu() {
 }
 
 void Tzakladni::SetTabOrder() {
-    const QList<QWidget *> order = {Chart1,     RadioGroup1Items->button(0),
-                                    RadioGroup1Items->button(1), Chart2,
-                                    Edit1,      Edit2,
-                                    Edit3,      ScrollBars[0],
-                                    ScrollBars[1], ScrollBars[2],
-                                    ScrollBars[3], ScrollBars[4],
-                                    Button1,    Button4,
-                                    CheckBox2,  Edit4,
-                                    CheckBox1,  CheckBox3};
+    const QList<QWidget *> order = {Chart1,
+                                    RadioGroup1Items->button(0),
+                                    RadioGroup1Items->button(1),
+                                    Chart2,
+                                    Edit1,
+                                    Edit2,
+                                    Edit3,
+                                    ScrollBars[0],
+                                    ScrollBars[1],
+                                    ScrollBars[2],
+                                    ScrollBars[3],
+                                    ScrollBars[4],
+                                    Button1,
+                                    Button4,
+                                    CheckBox2,
+                                    Edit4,
+                                    CheckBox1,
+                                    CheckBox3};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

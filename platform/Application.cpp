@@ -6,7 +6,8 @@ TApplication *Application = nullptr;
 
 std::string ApplicationTitleFromPath(const std::string &executablePath) {
     const std::size_t slash = executablePath.find_last_of('/');
-    std::string name = slash == std::string::npos ? executablePath : executablePath.substr(slash + 1);
+    std::string name =
+        slash == std::string::npos ? executablePath : executablePath.substr(slash + 1);
     name = name.substr(0, name.find('.'));
     for (std::size_t i = 1; i < name.size(); ++i)
         name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
@@ -20,13 +21,14 @@ std::string ErrorBoxText(const std::string &message) {
 }
 
 TApplication::TApplication(int &argc, char **argv)
-    : QApplication(argc, argv),
-      title_(ApplicationTitleFromPath(argc > 0 ? argv[0] : "")),
+    : QApplication(argc, argv), title_(ApplicationTitleFromPath(argc > 0 ? argv[0] : "")),
       presenter_(std::make_unique<TQtMessagePresenter>()) {
     Application = this;
 }
 
-TApplication::~TApplication() { Application = nullptr; }
+TApplication::~TApplication() {
+    Application = nullptr;
+}
 
 int TApplication::MessageBox(const std::string &text, const std::string &caption, int flags) {
     return presenter_->Show(TMessageBoxCall{text, caption, flags});

@@ -4,7 +4,7 @@
 
 TScrollBar::TScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent) {
     setFocusPolicy(Qt::StrongFocus); // a tab stop, and the arrow keys move it
-    setInvertedControls(false);       // the right arrow key moves it to the right
+    setInvertedControls(false);      // the right arrow key moves it to the right
 }
 
 void TScrollBar::timerEvent(QTimerEvent *event) {

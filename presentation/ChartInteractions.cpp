@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-double RoundReadoutUp(double x) { return std::ceil(x * 10000) * 0.0001; }
+double RoundReadoutUp(double x) {
+    return std::ceil(x * 10000) * 0.0001;
+}
 
 std::string ReadoutText(TChart &chart) {
     double x = 0.0, y = 0.0;

@@ -38,8 +38,7 @@ void PlotCurve(const TIntensityTable &table, const TSetup &setup, double wavelen
     TLineSeries &angle = targets.Chart2.Series(active);
     ColourSeries(angle, wavelengthNm, blackOnly);
     for (std::size_t i = 1; i < table.count; ++i)
-        angle.AddXY(std::atan(table.x[i] / setup.D) * DegreesPerRadian, table.I[i], "",
-                    clTeeColor);
+        angle.AddXY(std::atan(table.x[i] / setup.D) * DegreesPerRadian, table.I[i], "", clTeeColor);
 
     targets.Fixuj.setEnabled(true);
     targets.JenCerne.setEnabled(true);

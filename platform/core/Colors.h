@@ -6,8 +6,12 @@
 using TColor = std::uint32_t;
 
 constexpr TColor SystemColorFlag = 0x80000000u;
-constexpr bool IsSystemColor(TColor color) { return (color & SystemColorFlag) != 0; }
-constexpr int SystemColorIndex(TColor color) { return static_cast<int>(color & 0xFFu); }
+constexpr bool IsSystemColor(TColor color) {
+    return (color & SystemColorFlag) != 0;
+}
+constexpr int SystemColorIndex(TColor color) {
+    return static_cast<int>(color & 0xFFu);
+}
 
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clMaroon = 0x000080;

@@ -10,7 +10,9 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 [[noreturn]] void ThrowNotANumber(const std::string &text) {
     throw EConvertError("'" + text + "' is not a valid floating point value");

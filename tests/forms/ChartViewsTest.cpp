@@ -1,9 +1,9 @@
 // The main window's chart interactions: the view switch, the readout on a double-click and
 // the black-only box.
 #include "FormatSettings.h"
+#include "MainWindowFixture.h"
 #include "MessageRecorder.h"
 #include "NumberText.h"
-#include "MainWindowFixture.h"
 #include "TestRegistry.h"
 #include "zakladni1.h"
 
@@ -103,7 +103,8 @@ private slots:
         QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, at(0.2, 0.2));
         chart->Flush();
         TLineSeries &series = chart->Series(0);
-        QCOMPARE(chart->xAxis->range(), QCPRange(series.XValue(0), series.XValue(series.Count() - 1)));
+        QCOMPARE(chart->xAxis->range(),
+                 QCPRange(series.XValue(0), series.XValue(series.Count() - 1)));
     }
 
     void blackOnlyWithHold() {

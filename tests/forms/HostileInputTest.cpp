@@ -45,26 +45,53 @@ private slots:
         const auto notANumber = [](const QString &text) {
             return QStringLiteral("'%1' is not a valid floating point value.").arg(text);
         };
-        QTest::newRow("empty from") << "" << "30" << "1500" << startup << notANumber("");
-        QTest::newRow("blanks only") << "-30" << "   " << "1500" << startup << notANumber("   ");
-        QTest::newRow("1e400") << "1e400" << "30" << "1500" << startup << notANumber("1e400");
-        QTest::newRow("-1e300 to 1e300") << "-1e300" << "1e300" << "1500" << startup << "curve";
-        QTest::newRow("1e-320 to 30") << "1e-320" << "30" << "1500" << startup << "curve";
-        QTest::newRow("-1e-320 to 1e-320") << "-1e-320" << "1e-320" << "1500" << startup << "curve";
-        QTest::newRow("9999.5 with a comma") << "-30" << "30" << "9999.5" << startup << notANumber("9999.5");
-        QTest::newRow("9999,5") << "-30" << "30" << "9999,5" << startup << tooMany;
-        QTest::newRow("0 to 0,0001") << "0" << "0,0001" << "1500" << startup << "curve";
-        QTest::newRow("0,0001 reversed") << "0,0001" << "0,0001" << "1500" << startup << reversed;
+        QTest::newRow("empty from") << ""
+                                    << "30"
+                                    << "1500" << startup << notANumber("");
+        QTest::newRow("blanks only") << "-30"
+                                     << "   "
+                                     << "1500" << startup << notANumber("   ");
+        QTest::newRow("1e400") << "1e400"
+                               << "30"
+                               << "1500" << startup << notANumber("1e400");
+        QTest::newRow("-1e300 to 1e300") << "-1e300"
+                                         << "1e300"
+                                         << "1500" << startup << "curve";
+        QTest::newRow("1e-320 to 30") << "1e-320"
+                                      << "30"
+                                      << "1500" << startup << "curve";
+        QTest::newRow("-1e-320 to 1e-320") << "-1e-320"
+                                           << "1e-320"
+                                           << "1500" << startup << "curve";
+        QTest::newRow("9999.5 with a comma") << "-30"
+                                             << "30"
+                                             << "9999.5" << startup << notANumber("9999.5");
+        QTest::newRow("9999,5") << "-30"
+                                << "30"
+                                << "9999,5" << startup << tooMany;
+        QTest::newRow("0 to 0,0001") << "0"
+                                     << "0,0001"
+                                     << "1500" << startup << "curve";
+        QTest::newRow("0,0001 reversed") << "0,0001"
+                                         << "0,0001"
+                                         << "1500" << startup << reversed;
         QTest::newRow("every slider at Min")
-            << "-30" << "30" << "9999" << SliderSettings{{1, 100}, {2, 1}, {3, 1}, {4, 10}, {5, 1}} << "curve";
+            << "-30"
+            << "30"
+            << "9999" << SliderSettings{{1, 100}, {2, 1}, {3, 1}, {4, 10}, {5, 1}} << "curve";
         QTest::newRow("every slider at Max")
-            << "-30" << "30" << "9999" << SliderSettings{{1, 10000}, {2, 1000}, {3, 5000}, {4, 1000}, {5, 10000}} << "curve";
+            << "-30"
+            << "30"
+            << "9999" << SliderSettings{{1, 10000}, {2, 1000}, {3, 5000}, {4, 1000}, {5, 10000}}
+            << "curve";
         QTest::newRow("M 1000, d 0.001 mm, 10 nm, p 0.1 um, D 0.1 m")
-            << "-1e6" << "1e6" << "9999" << SliderSettings{{2, 1000}, {3, 1}, {4, 10}, {5, 1}, {1, 100}} << "curve";
-        QTest::newRow("10 000 characters") << QString(10000, 'x') << "30" << "1500" << startup
-                                           << notANumber(QString(10000, 'x'));
-        QTest::newRow("10 000 digits") << "-30" << QString(10000, '9') << "1500" << startup
-                                       << notANumber(QString(10000, '9'));
+            << "-1e6"
+            << "1e6"
+            << "9999" << SliderSettings{{2, 1000}, {3, 1}, {4, 10}, {5, 1}, {1, 100}} << "curve";
+        QTest::newRow("10 000 characters") << QString(10000, 'x') << "30"
+                                           << "1500" << startup << notANumber(QString(10000, 'x'));
+        QTest::newRow("10 000 digits")
+            << "-30" << QString(10000, '9') << "1500" << startup << notANumber(QString(10000, '9'));
     }
     void drawRequestHoldsUp() {
         QFETCH(QString, from);

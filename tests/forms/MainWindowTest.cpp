@@ -1,21 +1,21 @@
 #include "Application.h"
 #include "ColorConversion.h"
 #include "FormatSettings.h"
-#include "MessageRecorder.h"
 #include "MainWindowFixture.h"
+#include "MessageRecorder.h"
 #include "TestRegistry.h"
 #include "zakladni1.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
-#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -89,13 +89,14 @@ private slots:
     void cleanup() { fixture.Stop(); }
 
     void startupState() {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Pruhovka na čtvercovém otvoru a lineární mřížce"));
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Pruhovka na čtvercovém otvoru a lineární mřížce"));
         QCOMPARE(window->centralWidget()->size(), QSize(745, 537));
         const std::pair<const char *, const char *> labels[] = {
-            {"Label4", " D ="}, {"Label1", "2"},   {"Label15", "m"},  {"Label5", "M= "},
-            {"Label2", "2"},    {"Label6", "d ="}, {"Label3", "0,1"}, {"Label17", "mm"},
-            {"Label7", "λ ="},  {"Label8", "546"}, {"Label18", "nm"}, {"Label14", "p ="},
-            {"Label13", "10"},  {"Label9", "µ"},   {"Label19", "m"},  {"Label10", "Od:"},
+            {"Label4", " D ="}, {"Label1", "2"},      {"Label15", "m"},  {"Label5", "M= "},
+            {"Label2", "2"},    {"Label6", "d ="},    {"Label3", "0,1"}, {"Label17", "mm"},
+            {"Label7", "λ ="},  {"Label8", "546"},    {"Label18", "nm"}, {"Label14", "p ="},
+            {"Label13", "10"},  {"Label9", "µ"},      {"Label19", "m"},  {"Label10", "Od:"},
             {"Label11", "Do:"}, {"Label12", "Kroků:"}};
         for (const auto &[name, text] : labels)
             QCOMPARE(Text(name), QString::fromUtf8(text));
@@ -123,16 +124,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         const std::pair<const char *, QRect> rows[] = {
-            {"GroupBox2", {8, 4, 730, 140}},    {"Chart1", {8, 150, 601, 379}},
-            {"Chart2", {8, 150, 601, 379}},     {"Shape1", {616, 150, 121, 17}},
-            {"Panel1", {616, 174, 121, 91}},    {"Button1", {8, 8, 105, 33}},
-            {"Button4", {8, 48, 105, 33}},      {"GroupBox1", {616, 268, 121, 94}},
-            {"Edit1", {48, 16, 41, 21}},        {"Edit2", {48, 40, 41, 21}},
-            {"Edit3", {48, 64, 41, 21}},        {"RadioGroup1", {616, 366, 121, 59}},
+            {"GroupBox2", {8, 4, 730, 140}},     {"Chart1", {8, 150, 601, 379}},
+            {"Chart2", {8, 150, 601, 379}},      {"Shape1", {616, 150, 121, 17}},
+            {"Panel1", {616, 174, 121, 91}},     {"Button1", {8, 8, 105, 33}},
+            {"Button4", {8, 48, 105, 33}},       {"GroupBox1", {616, 268, 121, 94}},
+            {"Edit1", {48, 16, 41, 21}},         {"Edit2", {48, 40, 41, 21}},
+            {"Edit3", {48, 64, 41, 21}},         {"RadioGroup1", {616, 366, 121, 59}},
             {"GroupBox3", {616, 429, 121, 100}}, {"Edit4", {8, 20, 105, 21}},
-            {"CheckBox3", {8, 48, 105, 17}},    {"CheckBox1", {8, 72, 49, 17}},
-            {"CheckBox2", {64, 72, 49, 17}},    {"ScrollBar1", {88, 16, 634, 17}},
-            {"ScrollBar5", {88, 112, 634, 17}}, {"Bevel1", {-24, 0, 769, 1}}};
+            {"CheckBox3", {8, 48, 105, 17}},     {"CheckBox1", {8, 72, 49, 17}},
+            {"CheckBox2", {64, 72, 49, 17}},     {"ScrollBar1", {88, 16, 634, 17}},
+            {"ScrollBar5", {88, 112, 634, 17}},  {"Bevel1", {-24, 0, 769, 1}}};
         for (const auto &[name, geometry] : rows)
             QTest::newRow(name) << QString::fromLatin1(name) << geometry;
     }
@@ -191,12 +192,24 @@ private slots:
     }
 
     void tabOrder() {
-        const QList<QWidget *> expected = {
-            window->Chart1, window->RadioGroup1Items->button(0), window->RadioGroup1Items->button(1),
-            window->Chart2, window->Edit1, window->Edit2, window->Edit3,
-            window->ScrollBar(1), window->ScrollBar(2), window->ScrollBar(3), window->ScrollBar(4),
-            window->ScrollBar(5), window->Button1, window->Button4, window->CheckBox2,
-            window->Edit4, window->CheckBox1, window->CheckBox3};
+        const QList<QWidget *> expected = {window->Chart1,
+                                           window->RadioGroup1Items->button(0),
+                                           window->RadioGroup1Items->button(1),
+                                           window->Chart2,
+                                           window->Edit1,
+                                           window->Edit2,
+                                           window->Edit3,
+                                           window->ScrollBar(1),
+                                           window->ScrollBar(2),
+                                           window->ScrollBar(3),
+                                           window->ScrollBar(4),
+                                           window->ScrollBar(5),
+                                           window->Button1,
+                                           window->Button4,
+                                           window->CheckBox2,
+                                           window->Edit4,
+                                           window->CheckBox1,
+                                           window->CheckBox3};
         QList<QWidget *> chain;
         QWidget *widget = window->Chart1;
         do {
@@ -233,10 +246,18 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("message");
-        QTest::newRow("reversed") << "30" << "30" << "1500" << Reversed;
-        QTest::newRow("reversed before too few") << "30" << "-30" << "5" << Reversed;
-        QTest::newRow("too few") << "-30" << "30" << "10" << TooFew;
-        QTest::newRow("too many") << "-30" << "30" << "10000" << TooMany;
+        QTest::newRow("reversed") << "30"
+                                  << "30"
+                                  << "1500" << Reversed;
+        QTest::newRow("reversed before too few") << "30"
+                                                 << "-30"
+                                                 << "5" << Reversed;
+        QTest::newRow("too few") << "-30"
+                                 << "30"
+                                 << "10" << TooFew;
+        QTest::newRow("too many") << "-30"
+                                  << "30"
+                                  << "10000" << TooMany;
     }
     void checkMessagesLeaveChartsAlone() {
         QFETCH(QString, from);
@@ -290,15 +311,24 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
-        QTest::newRow("D 2500, comma") << ',' << 1 << 2500 << "Label1" << "2,5";
-        QTest::newRow("D 2500, point") << '.' << 1 << 2500 << "Label1" << "2.5";
-        QTest::newRow("D at max") << ',' << 1 << 10000 << "Label1" << "10";
-        QTest::newRow("M") << ',' << 2 << 1000 << "Label2" << "1000";
-        QTest::newRow("d at min") << ',' << 3 << 1 << "Label3" << "0,001";
-        QTest::newRow("d 1234, point") << '.' << 3 << 1234 << "Label3" << "1.234";
-        QTest::newRow("lambda") << ',' << 4 << 450 << "Label8" << "450";
-        QTest::newRow("p at min") << ',' << 5 << 1 << "Label13" << "0,1";
-        QTest::newRow("p 3") << ',' << 5 << 3 << "Label13" << "0,3";
+        QTest::newRow("D 2500, comma") << ',' << 1 << 2500 << "Label1"
+                                       << "2,5";
+        QTest::newRow("D 2500, point") << '.' << 1 << 2500 << "Label1"
+                                       << "2.5";
+        QTest::newRow("D at max") << ',' << 1 << 10000 << "Label1"
+                                  << "10";
+        QTest::newRow("M") << ',' << 2 << 1000 << "Label2"
+                           << "1000";
+        QTest::newRow("d at min") << ',' << 3 << 1 << "Label3"
+                                  << "0,001";
+        QTest::newRow("d 1234, point") << '.' << 3 << 1234 << "Label3"
+                                       << "1.234";
+        QTest::newRow("lambda") << ',' << 4 << 450 << "Label8"
+                                << "450";
+        QTest::newRow("p at min") << ',' << 5 << 1 << "Label13"
+                                  << "0,1";
+        QTest::newRow("p 3") << ',' << 5 << 3 << "Label13"
+                             << "0,3";
     }
     void labelTexts() {
         QFETCH(char, separator);

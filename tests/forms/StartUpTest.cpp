@@ -1,11 +1,11 @@
-#include "MessageRecorder.h"
 #include "StartUp.h"
+#include "MessageRecorder.h"
 #include "TestRegistry.h"
 
 #include <QAction>
 #include <QPushButton>
-#include <QTest>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 class StartUpTest : public QObject {

@@ -45,17 +45,42 @@ private slots:
         const QString reversed = QString::fromUtf8(MessageReversedRange);
         const QString tooFew = QString::fromUtf8(MessageTooFewSteps);
         const QString tooMany = QString::fromUtf8(MessageTooManySteps);
-        QTest::newRow("equal ends count as reversed") << "30" << "30" << "1500" << reversed;
-        QTest::newRow("reversed and too few: only reversed") << "30" << "-30" << "5" << reversed;
-        QTest::newRow("10 is too few") << "-30" << "30" << "10" << tooFew;
-        QTest::newRow("0 steps") << "-30" << "30" << "0" << tooFew;
-        QTest::newRow("negative steps") << "-30" << "30" << "-5" << tooFew;
-        QTest::newRow("10,5 accepted") << "-30" << "30" << "10,5" << "";
-        QTest::newRow("9999 accepted") << "-30" << "30" << "9999" << "";
-        QTest::newRow("9999,5 too many for the table") << "-30" << "30" << "9999,5" << tooMany;
-        QTest::newRow("10000 too many") << "-30" << "30" << "10000" << tooMany;
-        QTest::newRow("huge span accepted") << "-1e300" << "1e300" << "1500" << "";
-        QTest::newRow("ends equal after scaling") << "1e-320" << "1e-320" << "1500" << reversed;
+        QTest::newRow("equal ends count as reversed") << "30"
+                                                      << "30"
+                                                      << "1500" << reversed;
+        QTest::newRow("reversed and too few: only reversed") << "30"
+                                                             << "-30"
+                                                             << "5" << reversed;
+        QTest::newRow("10 is too few") << "-30"
+                                       << "30"
+                                       << "10" << tooFew;
+        QTest::newRow("0 steps") << "-30"
+                                 << "30"
+                                 << "0" << tooFew;
+        QTest::newRow("negative steps") << "-30"
+                                        << "30"
+                                        << "-5" << tooFew;
+        QTest::newRow("10,5 accepted") << "-30"
+                                       << "30"
+                                       << "10,5"
+                                       << "";
+        QTest::newRow("9999 accepted") << "-30"
+                                       << "30"
+                                       << "9999"
+                                       << "";
+        QTest::newRow("9999,5 too many for the table") << "-30"
+                                                       << "30"
+                                                       << "9999,5" << tooMany;
+        QTest::newRow("10000 too many") << "-30"
+                                        << "30"
+                                        << "10000" << tooMany;
+        QTest::newRow("huge span accepted") << "-1e300"
+                                            << "1e300"
+                                            << "1500"
+                                            << "";
+        QTest::newRow("ends equal after scaling") << "1e-320"
+                                                  << "1e-320"
+                                                  << "1500" << reversed;
     }
     void checks() {
         QFETCH(QString, from);
@@ -74,10 +99,23 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty from") << "" << "30" << "1500" << "'' is not a valid floating point value";
-        QTest::newRow("abc from") << "abc" << "30" << "1500" << "'abc' is not a valid floating point value";
-        QTest::newRow("bad to") << "-30" << "3O" << "1500" << "'3O' is not a valid floating point value";
-        QTest::newRow("bad steps after reversed range") << "30" << "-30" << "x" << "'x' is not a valid floating point value";
+        QTest::newRow("empty from") << ""
+                                    << "30"
+                                    << "1500"
+                                    << "'' is not a valid floating point value";
+        QTest::newRow("abc from") << "abc"
+                                  << "30"
+                                  << "1500"
+                                  << "'abc' is not a valid floating point value";
+        QTest::newRow("bad to") << "-30"
+                                << "3O"
+                                << "1500"
+                                << "'3O' is not a valid floating point value";
+        QTest::newRow("bad steps after reversed range")
+            << "30"
+            << "-30"
+            << "x"
+            << "'x' is not a valid floating point value";
     }
     void conversionErrorNamesTheText() {
         QFETCH(QString, from);

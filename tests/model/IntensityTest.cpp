@@ -7,7 +7,9 @@
 
 namespace {
 
-TSetup StartupSetup() { return TSetup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6}; }
+TSetup StartupSetup() {
+    return TSetup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
+}
 
 TScreenRange Range(double xminMm, double xmaxMm, double N) {
     const double xmin = xminMm * 0.001, xmax = xmaxMm * 0.001;
@@ -92,8 +94,9 @@ private slots:
             maximum = std::max(maximum, ReferenceRaw(s, t.x[i]));
         for (std::size_t i = 0; i < t.count; ++i) {
             const double expected = ReferenceRaw(s, t.x[i]) / maximum;
-            QVERIFY2(std::abs(t.I[i] - expected) <= 1e-9 * std::max(expected, 1e-6),
-                     qPrintable(QString("i=%1 got %2 expected %3").arg(i).arg(t.I[i]).arg(expected)));
+            QVERIFY2(
+                std::abs(t.I[i] - expected) <= 1e-9 * std::max(expected, 1e-6),
+                qPrintable(QString("i=%1 got %2 expected %3").arg(i).arg(t.I[i]).arg(expected)));
         }
     }
 

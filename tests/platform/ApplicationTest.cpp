@@ -1,5 +1,5 @@
-#include "Anchors.h"
 #include "Application.h"
+#include "Anchors.h"
 #include "MessageRecorder.h"
 #include "TestRegistry.h"
 
@@ -32,10 +32,14 @@ private slots:
     void title_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/pruhovka" << "pruhovka";
-        QTest::newRow("cut at the first dot") << "./build/Pruhovka.bin.old" << "Pruhovka";
-        QTest::newRow("lower case after the first") << "PRUHOVKA" << "Pruhovka";
-        QTest::newRow("no folder") << "x.y" << "x";
+        QTest::newRow("plain") << "/usr/bin/pruhovka"
+                               << "pruhovka";
+        QTest::newRow("cut at the first dot") << "./build/Pruhovka.bin.old"
+                                              << "Pruhovka";
+        QTest::newRow("lower case after the first") << "PRUHOVKA"
+                                                    << "Pruhovka";
+        QTest::newRow("no folder") << "x.y"
+                                   << "x";
     }
     void title() {
         QFETCH(QString, path);
@@ -48,11 +52,16 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("full stop added") << "'abc' is not a valid floating point value"
                                          << "'abc' is not a valid floating point value.";
-        QTest::newRow("already ends in a full stop") << "Done." << "Done.";
-        QTest::newRow("empty stays empty") << "" << "";
-        QTest::newRow("ends in a character before '.'") << "Really!" << "Really!";
-        QTest::newRow("ends in a digit") << "code 7" << "code 7.";
-        QTest::newRow("ends in a non-ASCII letter") << "Chyba č" << "Chyba č.";
+        QTest::newRow("already ends in a full stop") << "Done."
+                                                     << "Done.";
+        QTest::newRow("empty stays empty") << ""
+                                           << "";
+        QTest::newRow("ends in a character before '.'") << "Really!"
+                                                        << "Really!";
+        QTest::newRow("ends in a digit") << "code 7"
+                                         << "code 7.";
+        QTest::newRow("ends in a non-ASCII letter") << "Chyba č"
+                                                    << "Chyba č.";
     }
     void errorBoxText() {
         QFETCH(QString, message);
@@ -96,7 +105,8 @@ private slots:
         const QRect design(616, 150, 121, 17);
         QTest::newRow("left top stays") << int(AnchorsLeftTop) << design;
         QTest::newRow("top right moves") << int(AnchorsTopRight) << design.translated(100, 0);
-        QTest::newRow("left right widens") << int(AnchorsLeftTopRight) << design.adjusted(0, 0, 100, 0);
+        QTest::newRow("left right widens")
+            << int(AnchorsLeftTopRight) << design.adjusted(0, 0, 100, 0);
         QTest::newRow("all four grow") << int(AnchorsAll) << design.adjusted(0, 0, 100, 50);
     }
     void anchoredGeometry() {

@@ -1,6 +1,6 @@
+#include "NumberText.h"
 #include "Exceptions.h"
 #include "FormatSettings.h"
-#include "NumberText.h"
 #include "TestRegistry.h"
 
 #include <QTest>
@@ -33,7 +33,8 @@ private slots:
         QTest::newRow("underflow to zero") << '.' << "1e-400" << 0.0;
         QTest::newRow("denormal") << '.' << "1e-320" << 1e-320;
         QTest::newRow("long mantissa") << '.' << QString(400, '0') + "1" << 1.0;
-        QTest::newRow("largest double") << '.' << "1.7976931348623157e308" << std::numeric_limits<double>::max();
+        QTest::newRow("largest double")
+            << '.' << "1.7976931348623157e308" << std::numeric_limits<double>::max();
     }
     void strToFloatAccepts() {
         QFETCH(char, separator);

@@ -1,6 +1,6 @@
+#include "PlotCurve.h"
 #include "Chart.h"
 #include "Intensity.h"
-#include "PlotCurve.h"
 #include "TestRegistry.h"
 
 #include <QCheckBox>
@@ -95,7 +95,8 @@ private slots:
         QTest::addColumn<TColor>("colour");
         QTest::newRow("black only") << QList<int>{546} << true << clBlack;
         QTest::newRow("410 keeps the series colour") << QList<int>{650, 410} << false << clRed;
-        QTest::newRow("410 on a fresh series keeps its start colour") << QList<int>{410} << false << clRed;
+        QTest::newRow("410 on a fresh series keeps its start colour")
+            << QList<int>{410} << false << clRed;
         QTest::newRow("490 turns lime") << QList<int>{411, 490} << false << clLime;
         QTest::newRow("451 highlight") << QList<int>{451} << false << clHighlight;
     }

@@ -1,7 +1,7 @@
-#include "DrawRequest.h"
-#include "TestRegistry.h"
 #include "WavelengthColour.h"
 #include "ColorConversion.h"
+#include "DrawRequest.h"
+#include "TestRegistry.h"
 
 #include <QGuiApplication>
 #include <QPalette>
