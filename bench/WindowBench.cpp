@@ -1,14 +1,19 @@
 // The drawing path: plotting into both charts, whole slider steps through the real main
-// window (slider change, draw request, plot, repaint of the visible chart), and the floor:
-// bare QCustomPlot filling and rendering the same points with the same pen and size.
+// window (slider change, draw request, plot, and the paint the event loop then delivers to the
+// visible chart), and the floors: bare QCustomPlot drawing the same points with the same pen
+// and size, rendered into an image or replotted and painted as a shown widget.
 #include "Intensity.h"
 #include "PlotCurve.h"
 #include "zakladni1.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <qcustomplot.h>
 #include <sys/resource.h>
 
@@ -20,23 +25,72 @@ void FillTable(TIntensityTable &table, double N) {
     ComputeIntensity(StartupSetup, TScreenRange{-0.03, 0.03, N, 0.06 / N}, table);
 }
 
-// The main window at its design size, drawn once, with N steps in the range.
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Shows a top-level widget on the given screen and waits until it is exposed: only an exposed
+// window is painted.
+void ShowExposed(QWidget &window, QScreen *screen = nullptr) {
+    if (screen) {
+        window.setScreen(screen);
+        window.move(screen->geometry().topLeft());
+    }
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fputs("the benchmark window was not exposed\n", stderr);
+        std::exit(1);
+    }
+    QCoreApplication::processEvents();
+}
+
+QScreen *ScreenWithRatio(double ratio) {
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() == ratio)
+            return screen;
+    std::fprintf(stderr, "no screen with a device pixel ratio of %g\n", ratio);
+    std::exit(1);
+}
+
+// The main window at its design size, shown and drawn once, with N steps in the range.
 struct WindowFixture {
     Tzakladni window;
-    explicit WindowFixture(int N, bool hold = false) {
+    PaintCounter paints;
+    int wholeReplots = 0; // replots of axes, grid and labels as well as the curves
+
+    explicit WindowFixture(int N, bool hold = false, QScreen *screen = nullptr) {
         window.Edit3->setText(QString::number(N));
-        window.show();
+        ShowExposed(window, screen);
         window.Button1->click();
         if (hold) {
             window.CheckBox1->setChecked(true);
             window.Button1->click();
         }
-        window.Chart1->repaint();
+        QCoreApplication::processEvents();
+        window.Chart1->installEventFilter(&paints);
+        QObject::connect(window.Chart1, &QCustomPlot::afterReplot, [this] { ++wholeReplots; });
     }
-    // One slider step of the wavelength, back and forth between two positions.
-    void Step(int i) {
-        window.ScrollBar(4)->setValue(546 + (i & 1));
-        window.Chart1->repaint();
+    // One slider step of the wavelength, back and forth between 547 and the start-up 546 nm,
+    // and the event loop's turn that paints it.
+    void Step(int i) { StepTo(547 - (i & 1)); }
+    void StepTo(int wavelength) {
+        window.ScrollBar(4)->setValue(wavelength);
+        QCoreApplication::processEvents();
+    }
+    void Report(benchmark::State &state, int stepsPerIteration = 1) {
+        state.counters["paints_per_step"] = benchmark::Counter(
+            double(paints.count) / stepsPerIteration, benchmark::Counter::kAvgIterations);
+        state.counters["device_pixel_ratio"] = window.Chart1->devicePixelRatioF();
+        state.counters["whole_replots_per_step"] = benchmark::Counter(
+            double(wholeReplots) / stepsPerIteration, benchmark::Counter::kAvgIterations);
     }
 };
 
@@ -44,6 +98,14 @@ long PeakMemoryKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+void SliderSteps(benchmark::State &state, bool hold, QScreen *screen) {
+    WindowFixture fixture(static_cast<int>(state.range(0)), hold, screen);
+    int i = 0;
+    for (auto _ : state)
+        fixture.Step(i++);
+    fixture.Report(state);
 }
 
 } // namespace
@@ -67,29 +129,28 @@ static void BM_PlotCurve(benchmark::State &state) {
 BENCHMARK(BM_PlotCurve)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 static void BM_SliderStep(benchmark::State &state) {
-    WindowFixture fixture(static_cast<int>(state.range(0)));
-    int i = 0;
-    for (auto _ : state)
-        fixture.Step(i++);
+    SliderSteps(state, false, nullptr);
 }
 BENCHMARK(BM_SliderStep)->Arg(1500)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 static void BM_SliderStepHeld(benchmark::State &state) {
-    WindowFixture fixture(static_cast<int>(state.range(0)), true);
-    int i = 0;
-    for (auto _ : state)
-        fixture.Step(i++);
+    SliderSteps(state, true, nullptr);
 }
 BENCHMARK(BM_SliderStepHeld)->Arg(9999)->Unit(benchmark::kMillisecond);
+
+// The same step with the window on a screen at a device pixel ratio of 2.
+static void BM_SliderStepScaled2(benchmark::State &state) {
+    SliderSteps(state, false, ScreenWithRatio(2));
+}
+BENCHMARK(BM_SliderStepScaled2)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 static void BM_SliderDrag100(benchmark::State &state) {
     WindowFixture fixture(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        for (int step = 0; step < 100; ++step) {
-            fixture.window.ScrollBar(4)->setValue(500 + (step < 50 ? step : 100 - step));
-            fixture.window.Chart1->repaint();
-        }
+        for (int step = 0; step < 100; ++step)
+            fixture.StepTo(500 + (step < 50 ? step : 100 - step));
     }
+    fixture.Report(state, 100);
 }
 BENCHMARK(BM_SliderDrag100)->Arg(9999)->Unit(benchmark::kMillisecond);
 
@@ -104,36 +165,52 @@ static void BM_PeakMemory(benchmark::State &state) {
             fixture.Step(i);
         state.counters["peak_KiB_after_10"] = static_cast<double>(after10);
         state.counters["peak_KiB_after_1000"] = static_cast<double>(PeakMemoryKiB());
+        fixture.Report(state, 1000);
     }
 }
 BENCHMARK(BM_PeakMemory)->Arg(9999)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The floor: QCustomPlot alone, drawing all points with the pen and drawing settings of our
-// charts (2 px, not antialiased, fast polylines, its own adaptive sampling).
-static void RenderFloor(benchmark::State &state, bool chartSettings) {
-    static TIntensityTable table;
-    FillTable(table, static_cast<double>(state.range(0)));
-    QVector<double> x, y;
-    for (std::size_t i = 1; i < table.count; ++i) {
-        x.push_back(table.x[i] * 1000);
-        y.push_back(table.I[i]);
-    }
+namespace {
+
+// The floors' plot: QCustomPlot alone with the fringe curve of N steps, drawn with the pen
+// and drawing settings of our charts (2 px, not antialiased, fast polylines, its own adaptive
+// sampling) or with its defaults (antialiased).
+struct FloorPlot {
     QCustomPlot plot;
-    plot.resize(601, 379);
-    if (chartSettings) {
-        plot.setNotAntialiasedElements(QCP::aeAll);
-        plot.setPlottingHint(QCP::phFastPolylines, true);
+    QVector<double> x, y;
+
+    FloorPlot(int N, bool chartSettings) {
+        static TIntensityTable table;
+        FillTable(table, N);
+        for (std::size_t i = 1; i < table.count; ++i) {
+            x.push_back(table.x[i] * 1000);
+            y.push_back(table.I[i]);
+        }
+        plot.resize(601, 379);
+        if (chartSettings) {
+            plot.setNotAntialiasedElements(QCP::aeAll);
+            plot.setPlottingHint(QCP::phFastPolylines, true);
+        }
+        plot.addGraph();
+        plot.graph(0)->setPen(QPen(QColor(0, 255, 0), 2));
     }
-    plot.addGraph();
-    plot.graph(0)->setPen(QPen(QColor(0, 255, 0), 2));
-    plot.show();
-    for (auto _ : state) {
+    void SetData() {
         plot.graph(0)->setData(x, y, true);
         plot.rescaleAxes();
-        plot.replot();
-        plot.repaint();
+    }
+};
+
+void RenderFloor(benchmark::State &state, bool chartSettings) {
+    FloorPlot floor(static_cast<int>(state.range(0)), chartSettings);
+    QImage image(601, 379, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        floor.SetData();
+        floor.plot.replot(QCustomPlot::rpQueuedRefresh);
+        floor.plot.render(&image);
     }
 }
+
+} // namespace
 
 static void BM_RenderFloor(benchmark::State &state) {
     RenderFloor(state, true);
@@ -145,3 +222,19 @@ static void BM_RenderFloorDefaults(benchmark::State &state) {
     RenderFloor(state, false);
 }
 BENCHMARK(BM_RenderFloorDefaults)->Arg(9999)->Unit(benchmark::kMillisecond);
+
+// The floor of a step: the bare plot shown as a top-level widget, new data, a whole replot
+// and the paint it asks for, delivered at once.
+static void BM_PaintFloor(benchmark::State &state) {
+    FloorPlot floor(static_cast<int>(state.range(0)), true);
+    ShowExposed(floor.plot);
+    PaintCounter paints;
+    floor.plot.installEventFilter(&paints);
+    for (auto _ : state) {
+        floor.SetData();
+        floor.plot.replot(QCustomPlot::rpImmediateRefresh);
+    }
+    state.counters["paints_per_step"] =
+        benchmark::Counter(paints.count, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PaintFloor)->Arg(1500)->Arg(9999)->Unit(benchmark::kMillisecond);

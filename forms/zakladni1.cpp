@@ -6,6 +6,7 @@
 #include "PlotCurve.h"
 #include "SliderValueText.h"
 #include "TopLevelWindows.h"
+#include "VectorState.h"
 #include "WavelengthColour.h"
 #include "napoveda1.h"
 #include "oprogramu1.h"
@@ -99,6 +100,7 @@ TSliderPositions Tzakladni::SliderPositions() const {
 }
 
 void Tzakladni::DrawRequest() {
+    ClearUpperVectorState(); // the whole step runs at full speed whatever ran before it
     const TDrawRequest request =
         PrepareDrawRequest(Edit1->text().toStdString(), Edit2->text().toStdString(),
                            Edit3->text().toStdString(), SliderPositions());

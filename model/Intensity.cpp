@@ -1,5 +1,7 @@
 #include "Intensity.h"
 
+#include "VectorState.h"
+
 #include <cmath>
 
 namespace {
@@ -44,6 +46,7 @@ double RawIntensity(const TSetup &s, const TWaveFactors &f, double x) {
 } // namespace
 
 void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensityTable &table) {
+    ClearUpperVectorState();
     // Points i = 0, 1, ... while i < N + 1, never more than the table holds.
     std::size_t count = 0;
     while (count < TIntensityTable::Capacity && static_cast<double>(count) < range.N + 1.0)

@@ -2,8 +2,10 @@
 
 #include "ChartAppearance.h"
 #include "ChartDecimation.h"
+#include "ChartGraph.h"
 #include "ChartMouseRules.h"
 #include "ColorConversion.h"
+#include "VectorState.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -12,6 +14,12 @@
 #include <utility>
 
 namespace {
+
+// The curves' layer, between the grid and the axes, with a paint buffer of its own.
+const QString GraphsLayer = QStringLiteral("graphs");
+
+// How far beyond each edge of the plot area a curve's pen reaches, in logical pixels.
+constexpr double PenReach = 2.0;
 
 ChartRange ToChartRange(const QCPRange &range) {
     return {range.lower, range.upper};
@@ -66,13 +74,18 @@ void TLineSeries::GetCursorValues(double &x, double &y) const {
 
 TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
     ApplyChartAppearance(*this);
+    addLayer(GraphsLayer, layer(QStringLiteral("main")), limAbove);
+    layer(GraphsLayer)->setMode(QCPLayer::lmBuffered);
+    connect(this, &QCustomPlot::afterReplot, this,
+            [this] { drawnAxes_ = CurrentAxesPicture(*this); });
     setMouseTracking(true);
 }
 
 TChart::~TChart() = default;
 
 TLineSeries &TChart::AddSeries(const std::string &title, TColor color) {
-    QCPGraph *graph = addGraph(xAxis, yAxis);
+    auto *graph = new TChartGraph(xAxis, yAxis);
+    graph->setLayer(GraphsLayer);
     graph->setName(QString::fromStdString(title));
     ApplySeriesStyle(*graph, ToQColor(color));
     series_.push_back(std::make_unique<TLineSeries>(*this, title, color));
@@ -100,9 +113,18 @@ void TChart::DataChanged() {
         return;
     dirty_ = true;
     update();
+    // The points go to QCustomPlot before the paint that update() asks for: a replot from
+    // inside the paint would ask for one paint more.
+    QMetaObject::invokeMethod(this, &TChart::FlushIfShown, Qt::QueuedConnection);
+}
+
+void TChart::FlushIfShown() {
+    if (dirty_ && isVisible())
+        Flush();
 }
 
 void TChart::Flush() {
+    ClearUpperVectorState();
     if (viewport() != rect())
         setViewport(rect());
     if (!fixedRanges_)
@@ -111,7 +133,15 @@ void TChart::Flush() {
     for (std::size_t i = 0; i < series_.size(); ++i)
         HandPointsToGraph(*series_[i], *graph(static_cast<int>(i)));
     dirty_ = false;
-    replot(rpQueuedRefresh);
+    ReplotChangedLayers();
+}
+
+// Only the curves when the axes, grid and labels would draw the pixels they drew last time.
+void TChart::ReplotChangedLayers() {
+    if (drawnAxes_ && DrawSamePixels(*drawnAxes_, CurrentAxesPicture(*this)))
+        layer(GraphsLayer)->replot(); // falls back to a whole replot if buffers need one
+    else
+        replot(rpQueuedRefresh);
 }
 
 void TChart::ApplyAutomaticRanges() {
@@ -129,8 +159,11 @@ void TChart::ApplyAutomaticRanges() {
 
 void TChart::HandPointsToGraph(const TLineSeries &series, QCPGraph &graph) {
     graph.setPen(QPen(ToQColor(series.color_), graph.pen().widthF()));
-    const ChartColumns columns{xAxis->range().lower, xAxis->range().upper,
-                               decimation_ ? axisRect()->width() : 0};
+    const double ratio = devicePixelRatioF();
+    const ChartColumns columns{
+        xAxis->range().lower, xAxis->range().upper,
+        decimation_ ? static_cast<int>(std::lround(axisRect()->width() * ratio)) : 0,
+        PenReach * ratio};
     const std::vector<std::size_t> kept = DecimateToPixelColumns(series.x_, series.y_, columns);
     handedPoints_.resize(static_cast<qsizetype>(kept.size()));
     for (std::size_t i = 0; i < kept.size(); ++i)
@@ -148,6 +181,7 @@ bool TChart::SeriesColoursChanged() const {
 }
 
 void TChart::paintEvent(QPaintEvent *event) {
+    ClearUpperVectorState();
     if (dirty_ || SeriesColoursChanged())
         Flush();
     QCustomPlot::paintEvent(event);

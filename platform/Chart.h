@@ -1,7 +1,10 @@
 #pragma once
 // The chart: a QCustomPlot widget holding an indexed list of line series.
 // Adding or clearing points only marks the chart for repainting; the points are handed to
-// QCustomPlot once per repaint, decimated to what the pixel columns can show.
+// QCustomPlot once, when the event loop next turns, decimated to what the device pixel
+// columns can show. The curves have a buffer of their own: when the axes would draw the same
+// pixels, only the curves are drawn anew.
+#include "ChartAxesPicture.h"
 #include "ChartAxisRange.h"
 #include "Colors.h"
 
@@ -87,6 +90,8 @@ private:
     static Drag DragStartedBy(Qt::MouseButton button);
 
     void DataChanged();
+    void FlushIfShown();
+    void ReplotChangedLayers();
     bool SeriesColoursChanged() const;
     void CursorValues(double &x, double &y);
     void ApplyAutomaticRanges();
@@ -107,4 +112,5 @@ private:
     bool panMoved_ = false;
     std::optional<QPoint> lastMousePosition_;
     QVector<QCPGraphData> handedPoints_;
+    std::optional<ChartAxesPicture> drawnAxes_; // what the last whole replot drew
 };

@@ -7,9 +7,6 @@
 
 namespace {
 
-// Columns beyond each edge that are still decimated like visible ones.
-constexpr double EdgeColumns = 2.0;
-
 bool Usable(const ChartColumns &columns) {
     return columns.width > 0 && std::isfinite(columns.lower) && std::isfinite(columns.upper) &&
            columns.upper > columns.lower;
@@ -45,11 +42,12 @@ std::vector<std::size_t> DecimateToPixelColumns(std::span<const double> x,
     const auto xs = x.first(count);
     const auto begin = static_cast<std::size_t>(
         std::partition_point(xs.begin(), xs.end(),
-                             [&](double v) { return columnOf(v) < -EdgeColumns; }) -
+                             [&](double v) { return columnOf(v) < -columns.edgeColumns; }) -
         xs.begin());
     const auto end = static_cast<std::size_t>(
-        std::partition_point(xs.begin() + static_cast<std::ptrdiff_t>(begin), xs.end(),
-                             [&](double v) { return columnOf(v) < columns.width + EdgeColumns; }) -
+        std::partition_point(
+            xs.begin() + static_cast<std::ptrdiff_t>(begin), xs.end(),
+            [&](double v) { return columnOf(v) < columns.width + columns.edgeColumns; }) -
         xs.begin());
 
     std::vector<std::size_t> kept;

@@ -6,17 +6,18 @@
 #include <vector>
 
 // The plot area's pixel columns: x == lower lies on its left edge, x == upper on its right
-// edge, width pixels further right.
+// edge, width pixels further right. A pen reaches edgeColumns pixels beyond a point.
 struct ChartColumns {
     double lower = 0.0;
     double upper = 1.0;
     int width = 0;
+    double edgeColumns = 2.0;
 };
 
 // Indices, ascending, of the points to draw. The chart draws aliased segments whose ends are
 // rounded to whole pixels, so all points whose x rounds to the same pixel lie on one vertical
 // line there, and its first, lowest, highest and last point draw exactly the same pixels as all
-// of them; those are kept for each such column. Columns up to two pixels beyond the plot area
+// of them; those are kept for each such column. Columns up to edgeColumns beyond the plot area
 // count as visible, since a wide pen reaches into the plot from there; further out only the
 // nearest point on each side is kept, so the line still enters the plot along the right
 // segment. x must be ascending. Without usable columns every point is kept.

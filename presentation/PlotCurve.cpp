@@ -1,5 +1,6 @@
 #include "PlotCurve.h"
 
+#include "VectorState.h"
 #include "WavelengthColour.h"
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@ void ColourSeries(TLineSeries &series, double wavelengthNm, bool blackOnly) {
 
 void PlotCurve(const TIntensityTable &table, const TSetup &setup, double wavelengthNm,
                const TPlotTargets &targets) {
+    ClearUpperVectorState();
     const bool hold = targets.Fixuj.isChecked();
     const int active = hold ? 1 : 0; // ActiveSeriesIndex
     for (TChart *chart : {&targets.Chart1, &targets.Chart2}) {

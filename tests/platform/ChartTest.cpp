@@ -1,4 +1,5 @@
 #include "Chart.h"
+#include "ChartImages.h"
 #include "ColorConversion.h"
 #include "FormatSettings.h"
 #include "TestRegistry.h"
@@ -8,76 +9,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
-
-namespace {
-
-// The size both charts have in the program's window.
-const QSize ProgramChartSize(601, 379);
-
-int CountPixels(const QImage &image, TColor color) {
-    const QRgb wanted = ToQColor(color).rgb();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == wanted;
-    return count;
-}
-
-int CountDifferingPixels(const QImage &a, const QImage &b) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
-}
-
-QImage Grab(TChart &chart) {
-    return chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-void AddSine(TLineSeries &series, int count) {
-    for (int i = 0; i < count; ++i)
-        series.AddXY(i / 10.0, std::sin(i / 10.0));
-}
-
-// Dense fringes under a diffraction envelope with steep flanks: about 7 px per fringe at
-// the program's chart size, 9999 points, some 18 to each pixel column.
-void AddFringes(TLineSeries &series) {
-    const int count = 9999;
-    for (int i = 0; i < count; ++i) {
-        const double x = -3.0 + 6.0 * i / (count - 1);
-        const double envelope = x == 0 ? 1.0 : std::sin(x) / x;
-        series.AddXY(x, std::pow(envelope * std::cos(40 * x), 2));
-    }
-}
-
-struct Rendering {
-    QImage image;
-    int handedPoints;
-};
-
-// Renders the fringes at the program's size, optionally after the same zoom drag.
-Rendering RenderFringes(bool decimation, bool zoomed) {
-    TChart chart;
-    chart.resize(ProgramChartSize);
-    chart.SetLeftAxisTitle(QStringLiteral("normovaná intenzita"));
-    chart.SetBottomAxisTitle(QStringLiteral("poloha na stínítku [mm]"));
-    chart.SetDecimationEnabled(decimation);
-    AddFringes(chart.AddSeries("reálná", clRed));
-    chart.Flush();
-    if (zoomed) {
-        const QRect plot = chart.axisRect()->rect();
-        const QPoint from = plot.topLeft() + QPoint(plot.width() * 3 / 10, plot.height() / 5);
-        const QPoint to = plot.topLeft() + QPoint(plot.width() * 45 / 100, plot.height() * 9 / 10);
-        QTest::mousePress(&chart, Qt::LeftButton, {}, from);
-        QTest::mouseMove(&chart, to);
-        QTest::mouseRelease(&chart, Qt::LeftButton, {}, to);
-    }
-    const QImage image = Grab(chart);
-    return {image, chart.graph(0)->dataCount()};
-}
-
-} // namespace
 
 class ChartTest : public QObject {
     Q_OBJECT

@@ -1,0 +1,14 @@
+#pragma once
+// The chart's line graph. QCustomPlot rounds the ends of aliased segments to whole logical
+// pixels; on a screen with more device pixels than logical ones this graph rounds them to
+// whole device pixels instead, so the curve is as sharp as the text beside it.
+#include <qcustomplot.h>
+
+class TChartGraph : public QCPGraph {
+    Q_OBJECT
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    void drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const override;
+};

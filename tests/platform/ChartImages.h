@@ -1,0 +1,86 @@
+#pragma once
+// Chart pictures for the chart tests: curves to draw, grabs, and pixel counts.
+#include "Chart.h"
+#include "ColorConversion.h"
+
+#include <QImage>
+#include <QTest>
+#include <cmath>
+
+// The size both charts have in the program's window.
+inline const QSize ProgramChartSize(601, 379);
+
+inline int CountPixels(const QImage &image, TColor color) {
+    const QRgb wanted = ToQColor(color).rgb();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == wanted;
+    return count;
+}
+
+inline int CountDifferingPixels(const QImage &a, const QImage &b) {
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+// What the chart paints now, in device pixels.
+inline QImage Grab(TChart &chart) {
+    return chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline void AddSine(TLineSeries &series, int count) {
+    for (int i = 0; i < count; ++i)
+        series.AddXY(i / 10.0, std::sin(i / 10.0));
+}
+
+// Dense fringes under a diffraction envelope with steep flanks: about 7 px per fringe at
+// the program's chart size, 9999 points, some 18 to each pixel column.
+inline void AddFringes(TLineSeries &series, double frequency = 40) {
+    const int count = 9999;
+    for (int i = 0; i < count; ++i) {
+        const double x = -3.0 + 6.0 * i / (count - 1);
+        const double envelope = x == 0 ? 1.0 : std::sin(x) / x;
+        series.AddXY(x, std::pow(envelope * std::cos(frequency * x), 2));
+    }
+}
+
+inline void SetProgramAxisTitles(TChart &chart) {
+    chart.SetLeftAxisTitle(QStringLiteral("normovaná intenzita"));
+    chart.SetBottomAxisTitle(QStringLiteral("poloha na stínítku [mm]"));
+}
+
+// A left drag right and down over the given fractions of the plot area.
+inline void ZoomDrag(TChart &chart, QPointF fromFraction, QPointF toFraction) {
+    const QRect plot = chart.axisRect()->rect();
+    const auto at = [&](QPointF f) {
+        return plot.topLeft() + QPoint(qRound(plot.width() * f.x()), qRound(plot.height() * f.y()));
+    };
+    QTest::mousePress(&chart, Qt::LeftButton, {}, at(fromFraction));
+    QTest::mouseMove(&chart, at(toFraction));
+    QTest::mouseRelease(&chart, Qt::LeftButton, {}, at(toFraction));
+}
+
+struct Rendering {
+    QImage image;
+    int handedPoints;
+};
+
+// Renders the fringes at the program's size, optionally after the same zoom drag.
+inline Rendering RenderFringes(bool decimation, bool zoomed) {
+    TChart chart;
+    chart.resize(ProgramChartSize);
+    SetProgramAxisTitles(chart);
+    chart.SetDecimationEnabled(decimation);
+    AddFringes(chart.AddSeries("reálná", clRed));
+    chart.Flush();
+    if (zoomed)
+        ZoomDrag(chart, {0.3, 0.2}, {0.45, 0.9});
+    const QImage image = Grab(chart);
+    return {image, chart.graph(0)->dataCount()};
+}

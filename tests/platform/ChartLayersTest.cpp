@@ -1,0 +1,106 @@
+#include "Chart.h"
+#include "ChartImages.h"
+#include "TestRegistry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+class ChartLayersTest : public QObject {
+    Q_OBJECT
+private slots:
+    // New fringes over the same x span: the axes draw the same pixels, so only the curves'
+    // buffer is drawn anew, and the picture is the one a whole replot gives.
+    void curvesAloneRedrawnWhileTheAxesStay_data() {
+        QTest::addColumn<bool>("zoomed");
+        QTest::addColumn<double>("step");
+        // clang-format off
+        QTest::newRow("automatic ranges, small steps") << false << 0.01;
+        QTest::newRow("automatic ranges, larger steps") << false << 0.37;
+        QTest::newRow("zoomed ranges kept") << true << 0.37;
+        // clang-format on
+    }
+    void curvesAloneRedrawnWhileTheAxesStay() {
+        QFETCH(bool, zoomed);
+        QFETCH(double, step);
+        TChart chart;
+        chart.resize(ProgramChartSize);
+        SetProgramAxisTitles(chart);
+        TLineSeries &series = chart.AddSeries("reálná", clRed);
+        AddFringes(series);
+        chart.Flush();
+        if (zoomed)
+            ZoomDrag(chart, {0.3, 0.2}, {0.45, 0.9});
+        chart.Flush();
+        QImage previous = Grab(chart);
+        QSignalSpy wholeReplots(&chart, &QCustomPlot::afterReplot);
+        int curvesOnly = 0;
+        for (int i = 1; i <= 20; ++i) {
+            series.Clear();
+            AddFringes(series, 40 + i * step);
+            const auto before = wholeReplots.count();
+            chart.Flush();
+            curvesOnly += wholeReplots.count() == before;
+            const QImage stepped = Grab(chart);
+            QVERIFY2(CountDifferingPixels(previous, stepped) > 0, "the new curve is drawn");
+            chart.replot();
+            QCOMPARE(CountDifferingPixels(stepped, Grab(chart)), 0);
+            previous = stepped;
+        }
+        QVERIFY2(curvesOnly >= 15, qPrintable(QString::number(curvesOnly)));
+    }
+
+    void axesRedrawnWhenTheirPixelsChange() {
+        TChart chart;
+        chart.resize(ProgramChartSize);
+        TLineSeries &series = chart.AddSeries("reálná", clRed);
+        AddSine(series, 100);
+        chart.Flush();
+        QSignalSpy wholeReplots(&chart, &QCustomPlot::afterReplot);
+        series.AddXY(25, 0.5); // x now runs to 25 instead of 9.9
+        chart.Flush();
+        QCOMPARE(wholeReplots.count(), 1);
+        chart.SetBottomAxisTitle(QStringLiteral("úhel [°]"));
+        chart.Flush();
+        QCOMPARE(wholeReplots.count(), 2);
+    }
+
+    // A shown chart is painted once per change, with the new points already handed over.
+    void onePaintPerChange() {
+        TChart chart;
+        chart.resize(ProgramChartSize);
+        TLineSeries &series = chart.AddSeries("reálná", clRed);
+        AddSine(series, 100);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        QCoreApplication::processEvents();
+        PaintCounter paints;
+        chart.installEventFilter(&paints);
+        for (int change = 1; change <= 3; ++change) {
+            series.Clear();
+            AddSine(series, 100 + change);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(paints.count, change);
+            QCOMPARE(chart.graph(0)->dataCount(), 100 + change);
+        }
+    }
+};
+
+REGISTER_TEST(ChartLayersTest);
+#include "ChartLayersTest.moc"

@@ -1,0 +1,67 @@
+// The chart on a screen at a device pixel ratio of 2: run by name, with QT_SCALE_FACTOR=2.
+#include "Chart.h"
+#include "ChartImages.h"
+#include "TestRegistry.h"
+
+#include <QTest>
+
+namespace {
+
+// Counts, over all rows, where runs of the colour begin: on odd or on even device columns.
+struct RunStarts {
+    int odd = 0;
+    int even = 0;
+};
+
+RunStarts CountRunStarts(const QImage &image, TColor color) {
+    const QRgb wanted = ToQColor(color).rgb();
+    RunStarts starts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 1; x < image.width(); ++x) {
+            if (image.pixel(x, y) == wanted && image.pixel(x - 1, y) != wanted)
+                (x % 2 ? starts.odd : starts.even) += 1;
+        }
+    }
+    return starts;
+}
+
+} // namespace
+
+class ChartScaledTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        TChart chart;
+        QCOMPARE(chart.devicePixelRatioF(), 2.0);
+    }
+
+    // Segment ends on whole logical pixels start most strokes on even device columns (about
+    // three in four for these fringes); on whole device pixels odd and even come alike.
+    void strokesLandOnDevicePixels() {
+        const Rendering rendering = RenderFringes(true, false);
+        QCOMPARE(rendering.image.size(), ProgramChartSize * 2);
+        const RunStarts starts = CountRunStarts(rendering.image, clRed);
+        QVERIFY(starts.odd + starts.even > 2000);
+        QVERIFY2(starts.odd * 4 > starts.even * 3,
+                 qPrintable(QStringLiteral("%1 odd, %2 even").arg(starts.odd).arg(starts.even)));
+    }
+
+    void decimatedLineLooksLikeTheFullLine_data() {
+        QTest::addColumn<bool>("zoomed");
+        QTest::newRow("whole curve") << false;
+        QTest::newRow("zoomed into a flank, line leaving the plot") << true;
+    }
+    void decimatedLineLooksLikeTheFullLine() {
+        QFETCH(bool, zoomed);
+        const Rendering full = RenderFringes(false, zoomed);
+        const Rendering fast = RenderFringes(true, zoomed);
+        QCOMPARE(full.handedPoints, 9999);
+        QVERIFY2(fast.handedPoints < 9999 * 2 / 3, qPrintable(QString::number(fast.handedPoints)));
+        QCOMPARE(fast.image.size(), ProgramChartSize * 2);
+        QVERIFY(CountPixels(full.image, clRed) > 20000);
+        QCOMPARE(CountDifferingPixels(full.image, fast.image), 0);
+    }
+};
+
+REGISTER_NAMED_TEST(ChartScaledTest);
+#include "ChartScaledTest.moc"
