@@ -15,7 +15,9 @@
 
 namespace {
 
-// The curves' layer, between the grid and the axes, with a paint buffer of its own.
+// The curves' layer, with a paint buffer of its own, holding the grid below the curves. It
+// lies below all other layers: those draw nothing inside the plot area but the axes, which
+// belong above the curves.
 const QString GraphsLayer = QStringLiteral("graphs");
 
 // How far beyond each edge of the plot area a curve's pen reaches, in logical pixels.
@@ -74,8 +76,10 @@ void TLineSeries::GetCursorValues(double &x, double &y) const {
 
 TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
     ApplyChartAppearance(*this);
-    addLayer(GraphsLayer, layer(QStringLiteral("main")), limAbove);
+    addLayer(GraphsLayer, layer(0), limBelow);
     layer(GraphsLayer)->setMode(QCPLayer::lmBuffered);
+    xAxis->grid()->setLayer(GraphsLayer);
+    yAxis->grid()->setLayer(GraphsLayer);
     connect(this, &QCustomPlot::afterReplot, this,
             [this] { drawnAxes_ = CurrentAxesPicture(*this); });
     setMouseTracking(true);
