@@ -2,7 +2,6 @@
 
 #include "Application.h"
 #include "ChartInteractions.h"
-#include "Intensity.h"
 #include "PlotCurve.h"
 #include "SliderValueText.h"
 #include "TopLevelWindows.h"
@@ -100,13 +99,12 @@ TSliderPositions Tzakladni::SliderPositions() const {
 
 void Tzakladni::DrawRequest() {
     const TDrawRequest request =
-        PrepareDrawRequest(Edit1->text().toStdString(), Edit2->text().toStdString(),
-                           Edit3->text().toStdString(), SliderPositions());
+        RunDrawRequest(Edit1->text().toStdString(), Edit2->text().toStdString(),
+                       Edit3->text().toStdString(), SliderPositions(), *table_);
     if (request.errorMessage) {
         Application->MessageBox(*request.errorMessage, "CHYBA", MB_OK | MB_ICONERROR);
         return;
     }
-    ComputeIntensity(request.setup, request.range, *table_);
     PlotCurve(*table_, request.setup, request.wavelengthNm,
               TPlotTargets{*Chart1, *Chart2, *CheckBox1, *CheckBox3});
 }
