@@ -17,11 +17,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <limits>
 
 Tzakladni::Tzakladni(QWidget *parent)
     : QMainWindow(parent), table_(std::make_unique<TIntensityTable>()) {
     setObjectName(QStringLiteral("zakladni"));
     CreateControls();
+    // The range fields keep a text of any length, as typed or pasted, instead of cutting it
+    // silently at Qt's default of 32767 characters.
+    for (QLineEdit *edit : {Edit1, Edit2, Edit3})
+        edit->setMaxLength(std::numeric_limits<int>::max());
     ConnectHandlers();
     SetTabOrder();
     const QSize clientSize = centralWidget()->size();

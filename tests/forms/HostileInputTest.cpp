@@ -1,15 +1,20 @@
 // Whatever a student types or wherever the sliders stand, a draw request ends in a finite
 // curve, one of the three check messages or the conversion error, and the window goes on.
 #include "Application.h"
+#include "ChartAxisLimits.h"
 #include "FormatSettings.h"
 #include "MessageRecorder.h"
 #include "TestRegistry.h"
 #include "zakladni1.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -196,6 +201,9 @@ private slots:
             << "9999" << SliderSettings{{2, 1000}, {3, 1}, {4, 10}, {5, 1}, {1, 100}} << "curve";
         QTest::newRow("10 000 characters") << QString(10000, 'x') << "30"
                                            << "1500" << startup << notANumber(QString(10000, 'x'));
+        QTest::newRow("100 000 characters: the message keeps them all")
+            << QString(100000, 'x') << "30"
+            << "1500" << startup << notANumber(QString(100000, 'x'));
         QTest::newRow("10 000 digits")
             << "-30" << QString(10000, '9') << "1500" << startup << notANumber(QString(10000, '9'));
     }
@@ -246,6 +254,113 @@ private slots:
         QVERIFY(messages.Calls().empty());
         QCOMPARE(window.Chart1->Series(0).Count(), 1500);
         QVERIFY(SeriesFinite(window.Chart1->Series(0)));
+    }
+
+    // The real error box for a very long field text: it fits on the screen, shows the start
+    // of the text in full and the rest of the message after the "…".
+    void longTextFitsTheErrorBox_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("100 000 x") << QString(100000, 'x');
+        QTest::newRow("100 000 W") << QString(100000, 'W');
+        QTest::newRow("100 000 digits") << QString(100000, '9');
+        QTest::newRow("50 000 words") << QStringLiteral("1 ").repeated(50000);
+        QTest::newRow("10 000 wide letters") << QString(10000, QChar(0x6C34));
+        QTest::newRow("1000 zero-width spaces, then x")
+            << QString(1000, QChar(0x200B)) + QString(1000, 'x');
+    }
+    void longTextFitsTheErrorBox() {
+        QFETCH(QString, text);
+        Tzakladni window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto recorder = Application->SetMessagePresenter(std::make_unique<TQtMessagePresenter>());
+        QString shown;
+        QRect box, screen;
+        bool labelClipped = true;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = dialog->text();
+            box = dialog->frameGeometry();
+            screen = dialog->screen()->availableGeometry();
+            const auto *label = dialog->findChild<QLabel *>("qt_msgbox_label");
+            labelClipped = !label || label->minimumSizeHint().width() > label->width();
+            dialog->accept();
+        });
+        window.Edit1->setText(text);
+        QTest::mouseClick(window.Button1, Qt::LeftButton);
+        Application->SetMessagePresenter(std::move(recorder));
+
+        const QString tail = QStringLiteral("…' is not a valid floating point value.");
+        QVERIFY2(shown.endsWith(tail), qPrintable(shown.right(80)));
+        const QString start = shown.mid(1, shown.size() - 1 - tail.size());
+        QVERIFY(shown.startsWith('\''));
+        QVERIFY(start.size() >= 10);
+        QVERIFY(text.startsWith(start));
+        QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("box %1x%2 at %3,%4")
+                                                      .arg(box.width())
+                                                      .arg(box.height())
+                                                      .arg(box.x())
+                                                      .arg(box.y())));
+        QVERIFY(!labelClipped);
+    }
+
+    // Repeated small zooms on a drawn curve never make a span the labels cannot resolve:
+    // from some zoom on the ranges stay, and neighbouring labels differ on both axes.
+    void zoomHoldsUp_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("zooms");
+        QTest::addColumn<bool>("refusedAtLast");
+        QTest::newRow("11 zooms on the start-up range") << "-30"
+                                                        << "30" << 11 << true;
+        QTest::newRow("30 zooms on the start-up range") << "-30"
+                                                        << "30" << 30 << true;
+        QTest::newRow("the narrowest range at 30: no zoom at all")
+            << "30"
+            << "30,000000000002" << 1 << true;
+        QTest::newRow("12 zooms from -4e249 to 4e249") << "-4e249"
+                                                       << "4e249" << 12 << true;
+        QTest::newRow("one zoom on the start-up range") << "-30"
+                                                        << "30" << 1 << false;
+    }
+    void zoomHoldsUp() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, zooms);
+        QFETCH(bool, refusedAtLast);
+        MessageRecorder messages;
+        Tzakladni window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Edit1->setText(from);
+        window.Edit2->setText(to);
+        QTest::mouseClick(window.Button1, Qt::LeftButton);
+        QVERIFY(messages.Calls().empty());
+        TChart &chart = *window.Chart1;
+        chart.Flush();
+        QCPRange x = chart.xAxis->range(), y = chart.yAxis->range();
+        bool refused = false;
+        for (int i = 0; i < zooms; ++i) {
+            const QRect plot = chart.axisRect()->rect();
+            const QPoint press = plot.topLeft() + QPoint(plot.width() * 7 / 10, plot.height() / 3);
+            QTest::mousePress(&chart, Qt::LeftButton, {}, press);
+            QTest::mouseMove(&chart, press + QPoint(17, 17));
+            QTest::mouseRelease(&chart, Qt::LeftButton, {}, press + QPoint(17, 17));
+            chart.replot();
+            const bool unchanged = chart.xAxis->range() == x && chart.yAxis->range() == y;
+            QVERIFY(!refused || unchanged); // once refused, refused for good
+            refused = refused || unchanged;
+            x = chart.xAxis->range();
+            y = chart.yAxis->range();
+            QVERIFY(AxisRangeShowable(x.lower, x.upper));
+            QVERIFY(AxisRangeShowable(y.lower, y.upper));
+            for (QCPAxis *axis : {chart.xAxis, chart.yAxis})
+                QVERIFY2(NeighboursDiffer(axis->tickVectorLabels()),
+                         qPrintable(QStringList(axis->tickVectorLabels()).join(" | ")));
+        }
+        QCOMPARE(refused, refusedAtLast);
     }
 };
 
