@@ -1,5 +1,6 @@
 // Whatever a student types or wherever the sliders stand, a draw request ends in a finite
-// curve, one of the three check messages or the conversion error, and the window goes on.
+// curve on axes that show it, one of the check messages or the conversion error, and the
+// window goes on; long texts and repeated zooms leave the error box and the axes readable.
 #include "Application.h"
 #include "ChartAxisLimits.h"
 #include "FormatSettings.h"
