@@ -1,6 +1,8 @@
-// Start-up: the application object, the three windows in their order (only the main window
-// is shown), the event loop until the main window closes.
+// Start-up: the application object (or one line and status 1 when there is no display to
+// open), the three windows in their order (only the main window is shown), the event loop
+// until the main window closes.
 #include "Application.h"
+#include "DisplayGuard.h"
 #include "FormatSettings.h"
 #include "LocaleFormat.h"
 #include "StartUp.h"
@@ -20,7 +22,9 @@ QIcon ApplicationIcon() {
 
 int main(int argc, char **argv) {
     try {
+        TDisplayGuard displayGuard(ApplicationTitleFromPath(argc > 0 ? argv[0] : "pruhovka"));
         TApplication application(argc, argv);
+        displayGuard.Release();
         application.setWindowIcon(ApplicationIcon());
         try {
             InitFormatSettingsFromLocale();

@@ -2,7 +2,6 @@
 
 #include "Application.h"
 #include "ChartInteractions.h"
-#include "Intensity.h"
 #include "PlotCurve.h"
 #include "SliderValueText.h"
 #include "TopLevelWindows.h"
@@ -19,11 +18,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <limits>
 
 Tzakladni::Tzakladni(QWidget *parent)
     : QMainWindow(parent), table_(std::make_unique<TIntensityTable>()) {
     setObjectName(QStringLiteral("zakladni"));
     CreateControls();
+    // The range fields keep a text of any length, as typed or pasted, instead of cutting it
+    // silently at Qt's default of 32767 characters.
+    for (QLineEdit *edit : {Edit1, Edit2, Edit3})
+        edit->setMaxLength(std::numeric_limits<int>::max());
     ConnectHandlers();
     SetTabOrder();
     const QSize clientSize = centralWidget()->size();
@@ -102,13 +106,12 @@ TSliderPositions Tzakladni::SliderPositions() const {
 void Tzakladni::DrawRequest() {
     ClearUpperVectorState(); // the whole step runs at full speed whatever ran before it
     const TDrawRequest request =
-        PrepareDrawRequest(Edit1->text().toStdString(), Edit2->text().toStdString(),
-                           Edit3->text().toStdString(), SliderPositions());
+        RunDrawRequest(Edit1->text().toStdString(), Edit2->text().toStdString(),
+                       Edit3->text().toStdString(), SliderPositions(), *table_);
     if (request.errorMessage) {
         Application->MessageBox(*request.errorMessage, "CHYBA", MB_OK | MB_ICONERROR);
         return;
     }
-    ComputeIntensity(request.setup, request.range, *table_);
     PlotCurve(*table_, request.setup, request.wavelengthNm,
               TPlotTargets{*Chart1, *Chart2, *CheckBox1, *CheckBox3});
 }

@@ -1,16 +1,24 @@
 // Fuzz target: arbitrary bytes as number texts, range texts and slider positions.
-// Every accepted text converts to a finite number that its own text reads back as, and every
-// table the draw request lets through holds finite values with a largest value of 1 (or all 0).
+// Every accepted text converts to a finite number that its own text reads back as. Every draw
+// request runs as the window runs it, and its outcome is checked against the rules read
+// straight from the inputs: the first failed check's message, or a table with the step rule's
+// point count, equal to ComputeIntensity of the setup the sliders give, whose plotted values
+// (millimetres, degrees, intensities) are all finite and normalised, or all zero.
+#include "ChartAxisLimits.h"
 #include "DrawRequest.h"
 #include "Exceptions.h"
 #include "FormatSettings.h"
 #include "Intensity.h"
 #include "NumberText.h"
+#include "PlotValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,25 +48,96 @@ void CheckNumberText(const std::string &text) {
     Check(std::abs(back - value) <= 1e-14 * std::abs(value), "FloatToStr reads back");
 }
 
+// N + 1 points for an integral N, floor(N) + 2 otherwise.
+std::size_t StepRuleCount(double N) {
+    const double whole = std::floor(N);
+    return static_cast<std::size_t>(N == whole ? N + 1 : whole + 2);
+}
+
+// The expected outcome, read from the texts and sliders with the scales of the design.
+struct TExpected {
+    std::optional<std::string> message;
+    TSetup setup;
+    TScreenRange range;
+};
+
+bool ChartsCanShow(const TScreenRange &range, double D) {
+    const double first = range.xmin + range.dx;
+    const double last = static_cast<double>(StepRuleCount(range.N) - 1) * range.dx + range.xmin;
+    return AxisRangeShowable(first * 1000, last * 1000) &&
+           AxisRangeShowable(std::atan(first / D) * 57.29577951, std::atan(last / D) * 57.29577951);
+}
+
+TExpected Expected(const std::vector<std::string> &texts, const TSliderPositions &sliders) {
+    TExpected e;
+    e.range.xmin = StrToFloat(texts[0]) * 0.001;
+    e.range.xmax = StrToFloat(texts[1]) * 0.001;
+    e.range.N = StrToFloat(texts[2]);
+    e.range.dx = (e.range.xmax - e.range.xmin) / e.range.N;
+    e.setup = TSetup{sliders.D * 0.001, static_cast<double>(sliders.M), sliders.d * 1e-6,
+                     sliders.lambda * 1e-9, sliders.p * 1e-7};
+    if (!(e.range.xmin < e.range.xmax))
+        e.message = MessageReversedRange;
+    else if (!(e.range.N > 10))
+        e.message = MessageTooFewSteps;
+    else if (!(e.range.N <= 9999))
+        e.message = MessageTooManySteps;
+    else if (!ChartsCanShow(e.range, e.setup.D))
+        e.message = MessageRangeNotShowable;
+    return e;
+}
+
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// What PlotCurve hands to the charts, from index 1 on.
+void CheckPlottedValues(const TIntensityTable &table, const TSetup &setup) {
+    double plottedMaximum = 0.0, tableMaximum = table.I[0];
+    for (std::size_t i = 1; i < table.count; ++i) {
+        Check(std::isfinite(PositionMm(table.x[i])), "finite position in mm");
+        Check(std::isfinite(AngleDegrees(table.x[i], setup.D)), "finite angle");
+        Check(std::isfinite(table.I[i]), "finite intensity");
+        Check(table.I[i] >= 0.0 && table.I[i] <= 1.0, "intensity within 0..1");
+        plottedMaximum = std::max(plottedMaximum, table.I[i]);
+        tableMaximum = std::max(tableMaximum, table.I[i]);
+    }
+    Check(tableMaximum == 1.0 || tableMaximum == 0.0, "normalised to 1 or all zero");
+    Check(plottedMaximum > 0.0 || tableMaximum == 0.0,
+          "the plotted part is all zero only when the whole table is");
+}
+
 void CheckDrawRequest(const std::vector<std::string> &texts, const TSliderPositions &sliders) {
-    static TIntensityTable table;
-    TDrawRequest request;
+    static TIntensityTable table, expectedTable;
+    TExpected expected;
     try {
-        request = PrepareDrawRequest(texts[0], texts[1], texts[2], sliders);
+        expected = Expected(texts, sliders);
     } catch (const EConvertError &) {
+        bool thrown = false;
+        try {
+            RunDrawRequest(texts[0], texts[1], texts[2], sliders, table);
+        } catch (const EConvertError &) {
+            thrown = true;
+        }
+        Check(thrown, "a text that is not a number ends the request");
         return;
     }
-    if (request.errorMessage)
+    const std::size_t countBefore = table.count;
+    const TDrawRequest request = RunDrawRequest(texts[0], texts[1], texts[2], sliders, table);
+    Check(request.errorMessage == expected.message, "the first failed check's message");
+    if (request.errorMessage) {
+        Check(table.count == countBefore, "a refused request leaves the table alone");
         return;
-    ComputeIntensity(request.setup, request.range, table);
-    Check(table.count >= 12 && table.count <= TIntensityTable::Capacity, "point count");
-    double maximum = 0.0;
+    }
+    Check(table.count == StepRuleCount(expected.range.N), "point count of the step rule");
+    ComputeIntensity(expected.setup, expected.range, expectedTable);
+    Check(table.count == expectedTable.count, "the window's table has the expected count");
     for (std::size_t i = 0; i < table.count; ++i) {
-        Check(std::isfinite(table.x[i]), "finite position");
-        Check(std::isfinite(table.I[i]) && table.I[i] >= 0.0, "finite intensity");
-        maximum = std::max(maximum, table.I[i]);
+        Check(SameBits(table.x[i], expectedTable.x[i]), "the window's positions");
+        Check(SameBits(table.I[i], expectedTable.I[i]), "the window's intensities");
     }
-    Check(maximum == 1.0 || maximum == 0.0, "normalised to 1 or all zero");
+    Check(SameBits(request.wavelengthNm, expected.setup.lambda / 1e-9), "wavelength in nm");
+    CheckPlottedValues(table, request.setup);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "DrawRequest.h"
 
+#include "ChartAxisLimits.h"
+#include "Intensity.h"
 #include "NumberText.h"
+#include "PlotValues.h"
 
 namespace {
 
@@ -8,6 +11,25 @@ TDrawRequest Refused(const char *message) {
     TDrawRequest request;
     request.errorMessage = message;
     return request;
+}
+
+TSetup SetupFrom(const TSliderPositions &sliders) {
+    TSetup setup;
+    setup.D = sliders.D * 0.001;
+    setup.M = sliders.M;
+    setup.d = sliders.d * 1e-6;
+    setup.lambda = sliders.lambda * 1e-9;
+    setup.p = sliders.p * 1e-7;
+    return setup;
+}
+
+// The charts' automatic axes span the plotted points, index 1 to the last; positions grow
+// with the index, so the ends are those two points.
+bool ChartsCanShow(const TScreenRange &range, double D) {
+    const double first = ScreenPosition(range, 1);
+    const double last = ScreenPosition(range, PointCount(range.N) - 1);
+    return AxisRangeShowable(PositionMm(first), PositionMm(last)) &&
+           AxisRangeShowable(AngleDegrees(first, D), AngleDegrees(last, D));
 }
 
 } // namespace
@@ -28,14 +50,23 @@ TDrawRequest PrepareDrawRequest(const std::string &fromText, const std::string &
     if (!(range.N <= 9999))
         return Refused(MessageTooManySteps);
 
-    TDrawRequest request;
     range.dx = (range.xmax - range.xmin) / range.N;
+    const TSetup setup = SetupFrom(sliders);
+    if (!ChartsCanShow(range, setup.D))
+        return Refused(MessageRangeNotShowable);
+
+    TDrawRequest request;
     request.range = range;
-    request.setup.D = sliders.D * 0.001;
-    request.setup.M = sliders.M;
-    request.setup.d = sliders.d * 1e-6;
-    request.setup.lambda = sliders.lambda * 1e-9;
-    request.setup.p = sliders.p * 1e-7;
-    request.wavelengthNm = request.setup.lambda / 1e-9;
+    request.setup = setup;
+    request.wavelengthNm = setup.lambda / 1e-9;
+    return request;
+}
+
+TDrawRequest RunDrawRequest(const std::string &fromText, const std::string &toText,
+                            const std::string &stepsText, const TSliderPositions &sliders,
+                            TIntensityTable &table) {
+    TDrawRequest request = PrepareDrawRequest(fromText, toText, stepsText, sliders);
+    if (!request.errorMessage)
+        ComputeIntensity(request.setup, request.range, table);
     return request;
 }

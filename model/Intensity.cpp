@@ -45,16 +45,24 @@ double RawIntensity(const TSetup &s, const TWaveFactors &f, double x) {
 
 } // namespace
 
+std::size_t PointCount(double N) {
+    std::size_t count = 0;
+    while (count < TIntensityTable::Capacity && static_cast<double>(count) < N + 1.0)
+        ++count;
+    return count;
+}
+
+double ScreenPosition(const TScreenRange &range, std::size_t i) {
+    return static_cast<double>(i) * range.dx + range.xmin;
+}
+
 void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensityTable &table) {
     ClearUpperVectorState();
-    // Points i = 0, 1, ... while i < N + 1, never more than the table holds.
-    std::size_t count = 0;
-    while (count < TIntensityTable::Capacity && static_cast<double>(count) < range.N + 1.0)
-        ++count;
+    const std::size_t count = PointCount(range.N);
     table.count = count;
 
     for (std::size_t i = 0; i < count; ++i)
-        table.x[i] = static_cast<double>(i) * range.dx + range.xmin;
+        table.x[i] = ScreenPosition(range, i);
 
     const TSetup s = setup; // a local copy: the table's stores cannot alias it
     const TWaveFactors factors = WaveFactors(s);

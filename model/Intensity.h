@@ -5,4 +5,13 @@
 // normalised so that the largest value of the table is 1.
 #include "Setup.h"
 
+#include <cstddef>
+
 void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensityTable &table);
+
+// The step rule: the points i = 0, 1, ... for which i < N + 1, never more than the table holds
+// (N + 1 points for an integral N, floor(N) + 2 otherwise).
+std::size_t PointCount(double N);
+
+// The screen position of point i: i * dx + xmin.
+double ScreenPosition(const TScreenRange &range, std::size_t i);

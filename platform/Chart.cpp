@@ -1,6 +1,7 @@
 #include "Chart.h"
 
 #include "ChartAppearance.h"
+#include "ChartAxisLimits.h"
 #include "ChartDecimation.h"
 #include "ChartGraph.h"
 #include "ChartMouseRules.h"
@@ -268,9 +269,14 @@ void TChart::mouseDoubleClickEvent(QMouseEvent *event) {
         emit DblClick();
 }
 
+// A rectangle whose ranges the axes or their labels cannot show zooms nothing.
 void TChart::ZoomTo(QPoint press, QPoint release) {
-    xAxis->setRange(xAxis->pixelToCoord(press.x()), xAxis->pixelToCoord(release.x()));
-    yAxis->setRange(yAxis->pixelToCoord(release.y()), yAxis->pixelToCoord(press.y()));
+    const ChartRange x{xAxis->pixelToCoord(press.x()), xAxis->pixelToCoord(release.x())};
+    const ChartRange y{yAxis->pixelToCoord(release.y()), yAxis->pixelToCoord(press.y())};
+    if (!AxisRangeShowable(x.lower, x.upper) || !AxisRangeShowable(y.lower, y.upper))
+        return;
+    SetAxisRange(*xAxis, x);
+    SetAxisRange(*yAxis, y);
     fixedRanges_ = true;
     DataChanged();
 }

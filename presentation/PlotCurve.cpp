@@ -1,5 +1,6 @@
 #include "PlotCurve.h"
 
+#include "PlotValues.h"
 #include "VectorState.h"
 #include "WavelengthColour.h"
 
@@ -8,8 +9,12 @@
 
 namespace {
 
-// The program's value of 180/pi, ten significant digits.
-constexpr double DegreesPerRadian = 57.29577951;
+// A point whose value is not finite (a position far enough out for x * 1000 to overflow) is
+// left out: the chart could neither scale its axes to it nor draw it.
+void AddFinitePoint(TLineSeries &series, double x, double y) {
+    if (std::isfinite(x) && std::isfinite(y))
+        series.AddXY(x, y, "", clTeeColor);
+}
 
 void ColourSeries(TLineSeries &series, double wavelengthNm, bool blackOnly) {
     if (const auto colour = WavelengthColour(wavelengthNm))
@@ -35,12 +40,12 @@ void PlotCurve(const TIntensityTable &table, const TSetup &setup, double wavelen
     TLineSeries &position = targets.Chart1.Series(active);
     ColourSeries(position, wavelengthNm, blackOnly);
     for (std::size_t i = 1; i < table.count; ++i)
-        position.AddXY(table.x[i] * 1000, table.I[i], "", clTeeColor);
+        AddFinitePoint(position, PositionMm(table.x[i]), table.I[i]);
 
     TLineSeries &angle = targets.Chart2.Series(active);
     ColourSeries(angle, wavelengthNm, blackOnly);
     for (std::size_t i = 1; i < table.count; ++i)
-        angle.AddXY(std::atan(table.x[i] / setup.D) * DegreesPerRadian, table.I[i], "", clTeeColor);
+        AddFinitePoint(angle, AngleDegrees(table.x[i], setup.D), table.I[i]);
 
     targets.Fixuj.setEnabled(true);
     targets.JenCerne.setEnabled(true);

@@ -1,7 +1,8 @@
 #pragma once
 // Writes a computed intensity table into both charts: position in millimetres on the first,
 // angle in degrees on the second. With "Fixuj" ticked the curve in series 0 is held and the
-// new one goes to series 1; with "Jen černě" ticked the new curve is black.
+// new one goes to series 1; with "Jen černě" ticked the new curve is black. A point whose
+// value is not finite never reaches a chart.
 #include "Chart.h"
 #include "Setup.h"
 

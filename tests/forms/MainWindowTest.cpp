@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "ColorConversion.h"
 #include "FormatSettings.h"
+#include "Intensity.h"
 #include "MainWindowFixture.h"
 #include "MessageRecorder.h"
 #include "TestRegistry.h"
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -239,6 +241,45 @@ private slots:
         QCOMPARE(window->Chart1->Series(0).XValue(0), (-0.03 + 0.06 / 1500) * 1000);
         QVERIFY(Child<QCheckBox>("CheckBox1")->isEnabled());
         QVERIFY(Child<QCheckBox>("CheckBox3")->isEnabled());
+    }
+
+    // Each slider feeds its own parameter with its own scale: one slider moved, a draw, and
+    // the position chart holds ComputeIntensity of the setup that position gives.
+    void eachSliderFeedsItsParameter_data() {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<int>("position");
+        QTest::newRow("D 3,7 m") << 1 << 3700;
+        QTest::newRow("M 5") << 2 << 5;
+        QTest::newRow("d 0,25 mm") << 3 << 250;
+        QTest::newRow("lambda 650 nm") << 4 << 650;
+        QTest::newRow("p 37 um") << 5 << 370;
+    }
+    void eachSliderFeedsItsParameter() {
+        QFETCH(int, slider);
+        QFETCH(int, position);
+        window->ScrollBar(slider)->setValue(position);
+        ClickDraw();
+        QVERIFY(messages->Calls().empty());
+
+        TSetup setup{2000 * 0.001, 2, 100 * 1e-6, 546 * 1e-9, 100 * 1e-7};
+        double *const parameter[] = {&setup.D, &setup.M, &setup.d, &setup.lambda, &setup.p};
+        const double scale[] = {0.001, 1, 1e-6, 1e-9, 1e-7};
+        *parameter[slider - 1] = position * scale[slider - 1];
+        const double xmin = -30 * 0.001, xmax = 30 * 0.001;
+        auto table = std::make_unique<TIntensityTable>();
+        ComputeIntensity(setup, TScreenRange{xmin, xmax, 1500, (xmax - xmin) / 1500}, *table);
+
+        TLineSeries &curve = window->Chart1->Series(0);
+        QCOMPARE(curve.Count(), 1500);
+        for (int i = 0; i < curve.Count(); ++i) {
+            const auto row = static_cast<std::size_t>(i) + 1;
+            QCOMPARE(curve.XValue(i), table->x[row] * 1000);
+            QVERIFY2(std::abs(curve.YValue(i) - table->I[row]) <= 1e-12,
+                     qPrintable(QStringLiteral("point %1: %2, expected %3")
+                                    .arg(i)
+                                    .arg(curve.YValue(i), 0, 'g', 17)
+                                    .arg(table->I[row], 0, 'g', 17)));
+        }
     }
 
     void checkMessagesLeaveChartsAlone_data() {

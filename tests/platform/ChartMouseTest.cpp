@@ -1,4 +1,5 @@
 #include "Chart.h"
+#include "ChartAxisLimits.h"
 #include "ChartMouseRules.h"
 #include "TestRegistry.h"
 
@@ -139,6 +140,35 @@ private slots:
         shown.chart.Flush();
         QVERIFY2(SameRange(shown.X(), x), Text(shown.X()).constData());
         QVERIFY2(SameRange(shown.Y(), y), Text(shown.Y()).constData());
+    }
+
+    // Repeated 17 x 17 px zooms stop where the labels could no longer tell the ends apart:
+    // from then on a zoom leaves both ranges as they were, and neighbouring labels differ.
+    void zoomStopsWhereLabelsCannotResolve() {
+        ShownChart shown;
+        int zoomsRefused = 0;
+        for (int i = 0; i < 20; ++i) {
+            const QCPRange x = shown.X(), y = shown.Y();
+            const QPoint from = shown.At(0.5, 0.5);
+            shown.Drag(Qt::LeftButton, from, from + QPoint(17, 17));
+            QVERIFY2(AxisRangeShowable(shown.X().lower, shown.X().upper),
+                     Text(shown.X()).constData());
+            QVERIFY2(AxisRangeShowable(shown.Y().lower, shown.Y().upper),
+                     Text(shown.Y()).constData());
+            if (shown.X() == x && shown.Y() == y)
+                ++zoomsRefused;
+            else
+                QCOMPARE(zoomsRefused, 0); // once refused, refused for good
+        }
+        QVERIFY(zoomsRefused > 0);
+        QVERIFY(shown.chart.IsZoomed());
+        shown.chart.replot();
+        for (QCPAxis *axis : {shown.chart.xAxis, shown.chart.yAxis}) {
+            const QVector<QString> labels = axis->tickVectorLabels();
+            QVERIFY(labels.size() >= 2);
+            for (qsizetype i = 1; i < labels.size(); ++i)
+                QVERIFY2(labels[i] != labels[i - 1], qPrintable(QStringList(labels).join(" | ")));
+        }
     }
 
     void shortDragChangesNothing_data() {

@@ -66,6 +66,28 @@ private slots:
         QVERIFY(f.chart1.Series(0).XValue(0) > 0);
     }
 
+    // Positions so far out that x * 1000 overflows, and an intensity that is not a number,
+    // never reach a chart; the finite points around them still do.
+    void nonFiniteValuesAreLeftOut() {
+        PlotFixture f;
+        f.table.count = 12;
+        for (std::size_t i = 0; i < f.table.count; ++i) {
+            f.table.x[i] = (static_cast<double>(i) - 6) * 1e306; // only i = 6 stays finite in mm
+            f.table.I[i] = 0.5;
+        }
+        f.table.I[3] = std::nan("");
+        PlotCurve(f.table, f.setup, 546, TPlotTargets{f.chart1, f.chart2, f.fixuj, f.jenCerne});
+        QCOMPARE(f.chart1.Series(0).Count(), 1);
+        QCOMPARE(f.chart1.Series(0).XValue(0), 0.0);
+        QCOMPARE(f.chart2.Series(0).Count(), 10); // i = 1 ... 11 without the NaN at i = 3
+        for (TChart *chart : {&f.chart1, &f.chart2}) {
+            for (int i = 0; i < chart->Series(0).Count(); ++i) {
+                QVERIFY(std::isfinite(chart->Series(0).XValue(i)));
+                QVERIFY(std::isfinite(chart->Series(0).YValue(i)));
+            }
+        }
+    }
+
     void holdKeepsSeriesZeroAndReplacesSeriesOne() {
         PlotFixture f;
         f.Draw(546);

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 Q_DECLARE_METATYPE(std::optional<TColor>)
 
@@ -37,6 +39,34 @@ private slots:
         QTest::newRow("751: black") << 751.0 << std::optional(clBlack);
         QTest::newRow("1000: black") << 1000.0 << std::optional(clBlack);
     }
+    // Just inside both ends of every band, one binary digit from the bound: a band that
+    // starts or ends anywhere else fails one of these.
+    void justInsideEachBound_data() {
+        QTest::addColumn<double>("nm");
+        QTest::addColumn<TColor>("colour");
+        const struct {
+            double above, below;
+            TColor colour;
+            const char *name;
+        } bands[] = {{381, 410, clPurple, "purple"},       {410, 450, clBlue, "blue"},
+                     {450, 490, clHighlight, "highlight"}, {490, 580, clLime, "lime"},
+                     {580, 630, clYellow, "yellow"},       {630, 750, clRed, "red"}};
+        const double infinity = std::numeric_limits<double>::infinity();
+        QTest::newRow("just below 380: black") << std::nextafter(380.0, -infinity) << clBlack;
+        for (const auto &band : bands) {
+            QTest::addRow("just above %g: %s", band.above, band.name)
+                << std::nextafter(band.above, infinity) << band.colour;
+            QTest::addRow("just below %g: %s", band.below, band.name)
+                << std::nextafter(band.below, -infinity) << band.colour;
+        }
+        QTest::newRow("just above 750: black") << std::nextafter(750.0, infinity) << clBlack;
+    }
+    void justInsideEachBound() {
+        QFETCH(double, nm);
+        QFETCH(TColor, colour);
+        QCOMPARE(WavelengthColour(nm), std::optional(colour));
+    }
+
     void bands() {
         QFETCH(double, nm);
         QFETCH(std::optional<TColor>, colour);

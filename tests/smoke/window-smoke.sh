@@ -1,9 +1,35 @@
 #!/usr/bin/env bash
 # The real program in a real X window: it starts, "Vykresli" draws a curve in the colour of
-# the start-up wavelength, "Konec" ends it with status 0.
+# the start-up wavelength, "Konec" ends it with status 0. Without a display it prints one
+# clear line and ends with status 1.
 set -euo pipefail
 binary="$1"
 tools="$(dirname "$0")/../../tools"
+
+# expect_no_display DESCRIPTION [env assignments...]: the program, started without a usable
+# display, writes exactly the one line to stderr, nothing to stdout, and ends with status 1.
+expect_no_display() {
+  local what="$1" out err status=0
+  shift
+  out=$(mktemp)
+  err=$(mktemp)
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$binary" > "$out" 2> "$err" \
+    < /dev/null || status=$?
+  local expected="pruhovka: cannot open the display; start it from a desktop session or set DISPLAY"
+  if [ "$status" -ne 1 ] || [ -s "$out" ] || [ "$(cat "$err")" != "$expected" ]; then
+    echo "$what: status $status, stdout and stderr:" >&2
+    cat "$out" "$err" >&2
+    rm -f "$out" "$err"
+    exit 1
+  fi
+  rm -f "$out" "$err"
+  echo "$what: one line, status 1"
+}
+dead=99
+while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
+expect_no_display "no DISPLAY, xcb" QT_QPA_PLATFORM=xcb
+expect_no_display "no DISPLAY, Qt's default platform"
+expect_no_display "a dead display :$dead" QT_QPA_PLATFORM=xcb DISPLAY=":$dead"
 if ! command -v Xvfb > /dev/null || ! command -v xdotool > /dev/null; then
   echo "SKIP: Xvfb or xdotool is not installed (make test installs them)"
   exit 77

@@ -1,0 +1,23 @@
+#pragma once
+// Opening the display. When Qt's platform plugin cannot connect to one (no DISPLAY, or a
+// display that does not answer), Qt reports a fatal error and aborts; while this guard is
+// held, that becomes one clear line on stderr and exit status 1 instead. Qt's other messages
+// of the meantime are held back and passed on when the guard is released.
+#include <string>
+
+class TDisplayGuard {
+public:
+    explicit TDisplayGuard(const std::string &programName);
+    ~TDisplayGuard();
+    TDisplayGuard(const TDisplayGuard &) = delete;
+    TDisplayGuard &operator=(const TDisplayGuard &) = delete;
+
+    // The display is open: Qt's messages go their usual way again.
+    void Release();
+
+private:
+    bool held_ = true;
+};
+
+// The line printed when no display can be opened.
+std::string NoDisplayMessage(const std::string &programName);
