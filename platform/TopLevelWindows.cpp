@@ -1,5 +1,7 @@
 #include "TopLevelWindows.h"
 
+#include "TopLevelWindowsX11.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QMargins>
@@ -19,6 +21,12 @@ QRect FittedFrame(const QSize &frame, const QSize &minimumFrame, const QRect &av
 
 namespace {
 
+// On a fractionally scaled screen each edge is rounded to whole pixels; one more pixel per
+// edge keeps the rounding from pushing the frame over the screen's edge.
+QMargins PaddedForScale(const QMargins &margins, qreal ratio) {
+    return ratio == std::floor(ratio) ? margins : margins + QMargins(1, 1, 1, 1);
+}
+
 // The frame as the platform knows it; none while it does not know it yet (a window not yet
 // framed by the desktop can report an unframed or negative extent).
 QMargins KnownFrameMargins(const QWidget *window) {
@@ -28,18 +36,24 @@ QMargins KnownFrameMargins(const QWidget *window) {
         margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
     if (!valid || margins.isNull())
         return {};
-    // On a fractionally scaled screen each edge is rounded to whole pixels; one more pixel
-    // per edge keeps the rounding from pushing the frame over the screen's edge.
-    const qreal ratio = handle->devicePixelRatio();
-    return ratio == std::floor(ratio) ? margins : margins + QMargins(1, 1, 1, 1);
+    return PaddedForScale(margins, handle->devicePixelRatio());
 }
 
-// Before the desktop has framed a window, the frame of another shown window of the program
-// is the best guess: one desktop draws them alike.
-QMargins EstimatedFrameMargins(const QWidget *window) {
-    const QMargins own = KnownFrameMargins(window);
-    if (!own.isNull())
+QMargins RequestedFrameMargins(QWidget *window) {
+    const QMargins device = RequestFrameExtents(window);
+    const qreal ratio = window->devicePixelRatioF();
+    const QMargins logical(qRound(device.left() / ratio), qRound(device.top() / ratio),
+                           qRound(device.right() / ratio), qRound(device.bottom() / ratio));
+    return logical.isNull() ? QMargins() : PaddedForScale(logical, ratio);
+}
+
+// Before the desktop has framed a window: the frame it says it will draw, or else the frame
+// of another shown window of the program, since one desktop draws them alike.
+QMargins EstimatedFrameMargins(QWidget *window) {
+    if (const QMargins own = KnownFrameMargins(window); !own.isNull())
         return own;
+    if (const QMargins requested = RequestedFrameMargins(window); !requested.isNull())
+        return requested;
     for (const QWidget *other : QApplication::topLevelWidgets()) {
         const QMargins margins =
             other->isVisible() && other != window ? KnownFrameMargins(other) : QMargins();
