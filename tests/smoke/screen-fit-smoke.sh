@@ -20,6 +20,9 @@ XVFB_SCREEN="${screen_width}x${screen_height}x24" start_xvfb
 start_window_manager
 start_main_window "$binary" QT_SCALE_FACTOR=1.5
 
+# map_state WINDOW: IsViewable, IsUnMapped or IsUnviewable.
+map_state() { xwininfo -id "$1" 2> /dev/null | sed -n 's/.*Map State: //p'; }
+
 # frame_of WINDOW: prints "left top right bottom" of its frame in screen pixels.
 frame_of() {
   local info x y width height left right top bottom
@@ -62,9 +65,6 @@ wait_for_window() {
   echo "no window \"$1\"" >&2
   return 1
 }
-
-# map_state WINDOW: IsViewable, IsUnMapped or IsUnviewable.
-map_state() { xwininfo -id "$1" 2> /dev/null | sed -n 's/.*Map State: //p'; }
 
 # click_at WINDOW X Y: a left click at logical pixels of the window's client area.
 click_at() {
