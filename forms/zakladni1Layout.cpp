@@ -21,8 +21,8 @@ namespace {
 
 constexpr QSize ClientSize(745, 537);
 constexpr QRect ChartRect(8, 150, 601, 379);
-// The charts stretch with the window both ways. At this size they have shrunk to nothing;
-// any narrower, the right-hand column would slide over them, and the slider group with it.
+// The charts stretch with the window both ways, and at this client size they have shrunk to
+// nothing; any smaller, the right-hand column would slide over the place they leave.
 constexpr QSize MinimumClientSize = ClientSize - ChartRect.size();
 
 struct TSliderRowDesign {
