@@ -1,5 +1,6 @@
 #include "napoveda1.h"
 
+#include "Anchors.h"
 #include "ColorConversion.h"
 #include "DesignFonts.h"
 #include "HelpText.h"
@@ -72,6 +73,7 @@ Tnapoveda::Tnapoveda(QWidget *parent) : QWidget(parent, FixedDialogBorder) {
     setPalette(background);
     setAutoFillBackground(true);
     CreateRichEdit();
+    PlaceOnFirstShow(this); // later showings keep where the user left it
     focusWasInProgram = QGuiApplication::focusWindow() != nullptr;
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Tnapoveda::FocusWindowChanged);
 }
@@ -79,7 +81,7 @@ Tnapoveda::Tnapoveda(QWidget *parent) : QWidget(parent, FixedDialogBorder) {
 void Tnapoveda::CreateRichEdit() {
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setGeometry(8, 8, 665, 465);
+    SetAnchors(RichEdit1, QRect(8, 8, 665, 465), AnchorsAll); // on a small screen it scrolls
     RichEdit1->setFont(DesignFont(16));
     QPalette colours = RichEdit1->palette();
     colours.setColor(QPalette::Base, ToQColor(clWindow));
@@ -115,11 +117,6 @@ void Tnapoveda::BuildText() {
 }
 
 void Tnapoveda::showEvent(QShowEvent *event) {
-    // Centred on the first showing only; later showings keep where the user left it.
-    if (!placedOnce) {
-        placedOnce = true;
-        CentreOnScreen(this);
-    }
     // Where the desktop shows the window without activating it, the text is there all the same.
     if (RichEdit1->document()->isEmpty())
         BuildText();

@@ -34,6 +34,5 @@ private:
     void BuildText();
     void FocusWindowChanged(QWindow *focusWindow);
 
-    bool placedOnce = false;
     bool focusWasInProgram = false; // a window of the program had the focus before the change
 };

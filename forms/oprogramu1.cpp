@@ -3,6 +3,7 @@
 #include "ColorConversion.h"
 #include "DesignFonts.h"
 #include "TopLevelWindows.h"
+#include "TopLevelWindowsModal.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -30,6 +31,7 @@ Toprogramu::Toprogramu(QWidget *parent) : QDialog(parent, FixedDialogBorder) {
     Label1 = AddLabel("Label1", 18, 128, "Vydání:    březen 2005");
     Label5 = AddLabel("Label5", 18, 152, "Výukový program z vlnové optiky");
     Label2 = AddLabel("Label2", 18, 176, "Připomínky sdělte svému vyučujícímu.");
+    PlaceOnFirstShow(this); // later showings keep where the user left it
 }
 
 QLabel *Toprogramu::AddLabel(const char *name, int left, int top, const char *text) {
@@ -42,16 +44,8 @@ QLabel *Toprogramu::AddLabel(const char *name, int left, int top, const char *te
 }
 
 int Toprogramu::ShowModal() {
+    const TModalWindowRecall recall; // minimised, it comes back when the main window is clicked
     return exec();
-}
-
-void Toprogramu::showEvent(QShowEvent *event) {
-    // Centred on the first showing only; later showings keep where the user left it.
-    if (!placedOnce) {
-        placedOnce = true;
-        CentreOnScreen(this);
-    }
-    QDialog::showEvent(event);
 }
 
 void Toprogramu::keyPressEvent(QKeyEvent *event) {

@@ -24,12 +24,9 @@ public:
     QLabel *Label2 = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     // Only the close box closes the window: Esc does nothing.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QLabel *AddLabel(const char *name, int left, int top, const char *text);
-
-    bool placedOnce = false;
 };

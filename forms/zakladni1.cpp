@@ -32,7 +32,7 @@ Tzakladni::Tzakladni(QWidget *parent)
     SetTabOrder();
     const QSize clientSize = centralWidget()->size();
     resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
-    setMinimumSize(size());
+    PlaceOnFirstShow(this);
 }
 
 Tzakladni::~Tzakladni() = default;
@@ -51,14 +51,6 @@ void Tzakladni::ConnectHandlers() {
     ConnectHandler(Chart1, &TChart::DblClick, this, &Tzakladni::Chart1DblClick);
     ConnectHandler(Chart2, &TChart::DblClick, this, &Tzakladni::Chart2DblClick);
     ConnectHandler(CheckBox3, &QCheckBox::toggled, this, &Tzakladni::CheckBox3Click);
-}
-
-void Tzakladni::showEvent(QShowEvent *event) {
-    if (!placed_) {
-        placed_ = true;
-        CentreOnScreen(this);
-    }
-    QMainWindow::showEvent(event);
 }
 
 void Tzakladni::Button1Click() {

@@ -71,9 +71,6 @@ public:
         return ScrollBars[static_cast<std::size_t>(number - 1)];
     }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void CreateControls();
     void CreateSliderRows();
@@ -92,5 +89,4 @@ private:
     std::unique_ptr<TIntensityTable> table_;
     Tnapoveda *napoveda_ = nullptr;
     Toprogramu *oprogramu_ = nullptr;
-    bool placed_ = false;
 };

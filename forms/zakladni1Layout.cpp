@@ -4,6 +4,8 @@
 
 #include "Anchors.h"
 #include "DesignFonts.h"
+#include "GroupBox.h"
+#include "RadioGroup.h"
 #include "ScrollBar.h"
 
 #include <QButtonGroup>
@@ -13,12 +15,15 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 
 namespace {
 
 constexpr QSize ClientSize(745, 537);
+constexpr QRect ChartRect(8, 150, 601, 379);
+// The charts stretch with the window both ways, and at this client size they have shrunk to
+// nothing; any smaller, the right-hand column would slide over the place they leave.
+constexpr QSize MinimumClientSize = ClientSize - ChartRect.size();
 
 struct TSliderRowDesign {
     int top;
@@ -83,7 +88,7 @@ TChart *CreateChart(QWidget *parent, const char *name, const QString &bottomTitl
     chart->SetLeftAxisTitle(QStringLiteral("normovaná intenzita"));
     chart->SetBottomAxisTitle(bottomTitle);
     chart->setFocusPolicy(Qt::TabFocus);
-    SetAnchors(chart, QRect(8, 150, 601, 379), AnchorsAll);
+    SetAnchors(chart, ChartRect, AnchorsAll);
     return chart;
 }
 
@@ -95,6 +100,7 @@ void Tzakladni::CreateControls() {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->resize(ClientSize);
+    client->setMinimumSize(MinimumClientSize);
     setCentralWidget(client);
     CreateMenu();
 
@@ -104,7 +110,7 @@ void Tzakladni::CreateControls() {
     Bevel1->setFrameShadow(QFrame::Sunken);
     SetAnchors(Bevel1, QRect(-24, 0, 769, 1), AnchorsLeftTopRight);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Parametry"), client);
+    GroupBox2 = new TGroupBox(QStringLiteral("Parametry"), client);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     SetAnchors(GroupBox2, QRect(8, 4, 730, 140), AnchorsLeftTopRight);
     CreateSliderRows();
@@ -159,7 +165,7 @@ void Tzakladni::CreateRightColumn() {
     Button1 = CreateButton(Panel1, "Button1", QStringLiteral("Vykresli"), QRect(8, 8, 105, 33));
     Button4 = CreateButton(Panel1, "Button4", QStringLiteral("Konec"), QRect(8, 48, 105, 33));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Graf"), client);
+    GroupBox1 = new TGroupBox(QStringLiteral("Graf"), client);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     SetAnchors(GroupBox1, QRect(616, 268, 121, 94), AnchorsTopRight);
     CreateLabel(GroupBox1, "Label10", QStringLiteral("Od:"), {24, 19});
@@ -171,21 +177,18 @@ void Tzakladni::CreateRightColumn() {
     CreateLabel(GroupBox1, "Label12", QStringLiteral("Kroků:"), {10, 67});
     Edit3 = CreateEdit(GroupBox1, "Edit3", QStringLiteral("1500"), QRect(48, 64, 41, 21));
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Závislost na"), client);
+    auto *radioGroup = new TRadioGroup(QString::fromUtf8("Závislost na"), client);
+    RadioGroup1 = radioGroup;
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     SetAnchors(RadioGroup1, QRect(616, 366, 121, 59), AnchorsTopRight);
-    RadioGroup1Items = new QButtonGroup(RadioGroup1);
-    const char *items[] = {"Poloze", "Úhlu"};
-    for (int index = 0; index < 2; ++index) {
-        auto *item =
-            Create<QRadioButton>(RadioGroup1, index == 0 ? "RadioGroup1Item0" : "RadioGroup1Item1",
-                                 QRect(8, 16 + 19 * index, 105, 17));
-        item->setText(QString::fromUtf8(items[index]));
-        RadioGroup1Items->addButton(item, index);
-    }
+    radioGroup->AddItem(QStringLiteral("RadioGroup1Item0"), QStringLiteral("Poloze"),
+                        QRect(8, 16, 105, 17));
+    radioGroup->AddItem(QStringLiteral("RadioGroup1Item1"), QString::fromUtf8("Úhlu"),
+                        QRect(8, 35, 105, 17));
+    RadioGroup1Items = radioGroup->Items();
     RadioGroup1Items->button(0)->setChecked(true);
 
-    GroupBox3 = new QGroupBox(QStringLiteral("Další"), client);
+    GroupBox3 = new TGroupBox(QStringLiteral("Další"), client);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
     SetAnchors(GroupBox3, QRect(616, 429, 121, 100), AnchorsTopRight);
     Edit4 = CreateEdit(GroupBox3, "Edit4", QStringLiteral("0"), QRect(8, 20, 105, 21));

@@ -1,6 +1,8 @@
 #include "ScrollBar.h"
 
 #include <QApplication>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 TScrollBar::TScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent) {
     setFocusPolicy(Qt::StrongFocus); // a tab stop, and the arrow keys move it
@@ -14,4 +16,19 @@ void TScrollBar::timerEvent(QTimerEvent *event) {
         return;
     }
     QScrollBar::timerEvent(event);
+}
+
+void TScrollBar::paintEvent(QPaintEvent *event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStyleOptionSlider bar;
+    initStyleOption(&bar);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect =
+        style()->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this);
+    focus.backgroundColor = palette().color(QPalette::Button);
+    QStylePainter painter(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// What the program's top-level windows share: the fixed dialog border and the placement at
-// the centre of the screen.
+// What the program's top-level windows share: the fixed dialog border and the placement on
+// the screen when they are first shown.
+#include <QRect>
+#include <QSize>
 #include <Qt>
 
 class QWidget;
@@ -10,6 +12,13 @@ inline constexpr Qt::WindowFlags FixedDialogBorder =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
     Qt::MSWindowsFixedSizeDialogHint;
 
-// Places a top-level window at the centre of its screen, frame included where the platform
-// already knows the frame.
-void CentreOnScreen(QWidget *window);
+// Where a window frame of `frame` goes in a screen's available area: no larger than the area
+// (nor smaller than `minimumFrame`), centred in it, and moved in where it is larger still, so
+// that its top-left corner with the title bar stays on the screen.
+QRect FittedFrame(const QSize &frame, const QSize &minimumFrame, const QRect &available);
+
+// On the window's first showing, places its whole frame, title bar included, inside the
+// available area of its screen by FittedFrame, shrinking the window if it must. The frame
+// is taken from the platform once it knows it, and until then from another framed window
+// of the program; the position is corrected when the real frame turns out different.
+void PlaceOnFirstShow(QWidget *window);

@@ -21,6 +21,25 @@ start_xvfb() {
   return 1
 }
 
+# start_window_manager: starts openbox on the display and waits until it manages windows.
+start_window_manager() {
+  local _ log
+  log=$(mktemp)
+  openbox --sm-disable > "$log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; then
+      rm -f "$log"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "openbox did not start on $DISPLAY:" >&2
+  cat "$log" >&2
+  rm -f "$log"
+  return 1
+}
+
 # start_program BINARY [env assignments...]: starts it in the background as PROGRAM_PID.
 start_program() {
   local binary="$1"
@@ -70,6 +89,12 @@ click_client() {
 }
 
 stop_all() {
-  kill "${PROGRAM_PID:-}" "${XVFB_PID:-}" 2> /dev/null || true
+  local _
+  kill "${PROGRAM_PID:-}" "${WM_PID:-}" "${XVFB_PID:-}" 2> /dev/null || true
+  # The next test's X server must not meet this one on its way out.
+  for _ in $(seq 50); do
+    kill -0 "${XVFB_PID:-}" 2> /dev/null || break
+    sleep 0.1
+  done
   rm -f "${XVFB_LOG:-}"
 }

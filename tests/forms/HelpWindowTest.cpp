@@ -294,6 +294,17 @@ private slots:
         QVERIFY(edit->viewport()->rect().contains(edit->cursorRect(lastText)));
     }
 
+    // Shrunk to fit a small screen, the window keeps the text area's margins, and the whole
+    // text stays reachable by scrolling.
+    void shrunkWindowKeepsTheTextArea() {
+        Tnapoveda help;
+        help.setFixedSize(681, 300);
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QCOMPARE(help.RichEdit1->geometry(), QRect(8, 8, 665, 284));
+        QVERIFY(help.RichEdit1->verticalScrollBar()->maximum() > 0);
+    }
+
     void activation_data() {
         QTest::addColumn<QList<int>>("steps");
         QTest::addColumn<int>("builds");

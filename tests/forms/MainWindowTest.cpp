@@ -8,9 +8,12 @@
 #include "zakladni1.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -193,25 +196,18 @@ private slots:
         QCOMPARE(bar->objectName(), QStringLiteral("ScrollBar%1").arg(slider));
     }
 
+    // RadioGroup1 is one stop, its ticked item.
     void tabOrder() {
-        const QList<QWidget *> expected = {window->Chart1,
-                                           window->RadioGroup1Items->button(0),
-                                           window->RadioGroup1Items->button(1),
-                                           window->Chart2,
-                                           window->Edit1,
-                                           window->Edit2,
-                                           window->Edit3,
-                                           window->ScrollBar(1),
-                                           window->ScrollBar(2),
-                                           window->ScrollBar(3),
-                                           window->ScrollBar(4),
-                                           window->ScrollBar(5),
-                                           window->Button1,
-                                           window->Button4,
-                                           window->CheckBox2,
-                                           window->Edit4,
-                                           window->CheckBox1,
-                                           window->CheckBox3};
+        const QList<QWidget *> expected = {
+            window->Chart1,       window->RadioGroup1Items->checkedButton(),
+            window->Chart2,       window->Edit1,
+            window->Edit2,        window->Edit3,
+            window->ScrollBar(1), window->ScrollBar(2),
+            window->ScrollBar(3), window->ScrollBar(4),
+            window->ScrollBar(5), window->Button1,
+            window->Button4,      window->CheckBox2,
+            window->Edit4,        window->CheckBox1,
+            window->CheckBox3};
         QList<QWidget *> chain;
         QWidget *widget = window->Chart1;
         do {
@@ -222,6 +218,69 @@ private slots:
         QCOMPARE(chain, expected);
         for (QWidget *stop : expected)
             QVERIFY2(stop->focusPolicy() & Qt::TabFocus, qPrintable(stop->objectName()));
+        QVERIFY(!(window->RadioGroup1Items->button(1)->focusPolicy() & Qt::TabFocus));
+    }
+
+    // Tab and Shift+Tab reach the ticked item and pass over the other; Space on it keeps the
+    // view; the arrow keys move the choice, and the view with it. After the group comes the
+    // angle chart when it is shown, else the range fields.
+    void radioGroupIsOneTabStop_data() {
+        QTest::addColumn<int>("ticked");
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<int>("choiceAfterArrow");
+        QTest::newRow("Poloze ticked, down") << 0 << int(Qt::Key_Down) << 1;
+        QTest::newRow("Poloze ticked, right") << 0 << int(Qt::Key_Right) << 1;
+        QTest::newRow("Poloze ticked, up stays") << 0 << int(Qt::Key_Up) << 0;
+        QTest::newRow("Úhlu ticked, up") << 1 << int(Qt::Key_Up) << 0;
+        QTest::newRow("Úhlu ticked, left") << 1 << int(Qt::Key_Left) << 0;
+        QTest::newRow("Úhlu ticked, down stays") << 1 << int(Qt::Key_Down) << 1;
+    }
+    void radioGroupIsOneTabStop() {
+        QFETCH(int, ticked);
+        QFETCH(int, arrow);
+        QFETCH(int, choiceAfterArrow);
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QButtonGroup *items = window->RadioGroup1Items;
+        items->button(ticked)->click();
+        const auto stopAfterGroup = [this](int choice) -> QWidget * {
+            return choice == 1 ? static_cast<QWidget *>(window->Chart2) : window->Edit1;
+        };
+        QWidget *after = stopAfterGroup(ticked);
+        after->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), items->button(ticked));
+        QTest::keyClick(items->button(ticked), Qt::Key_Space);
+        QCOMPARE(items->checkedId(), ticked);
+        QTest::keyClick(items->button(ticked), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Backtab);
+
+        QTest::keyClick(items->button(ticked), Qt::Key(arrow));
+        QCOMPARE(items->checkedId(), choiceAfterArrow);
+        QCOMPARE(QApplication::focusWidget(), items->button(choiceAfterArrow));
+        QCOMPARE(window->Chart1->isVisible(), choiceAfterArrow == 0);
+        QCOMPARE(window->Chart2->isVisible(), choiceAfterArrow == 1);
+        QTest::keyClick(items->button(choiceAfterArrow), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), stopAfterGroup(choiceAfterArrow));
+    }
+
+    // Each slider looks different while it has the keyboard focus, and as before once the
+    // focus has moved on.
+    void focusedSliderShowsTheFocus() {
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->Edit3->setFocus(Qt::TabFocusReason);
+        QList<QImage> unfocused;
+        for (int n = 1; n <= 5; ++n)
+            unfocused << window->ScrollBar(n)->grab().toImage();
+        for (int n = 1; n <= 5; ++n) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QScrollBar *slider = window->ScrollBar(n);
+            QCOMPARE(QApplication::focusWidget(), slider);
+            QVERIFY2(slider->grab().toImage() != unfocused[n - 1],
+                     qPrintable(slider->objectName()));
+            if (n > 1)
+                QCOMPARE(window->ScrollBar(n - 1)->grab().toImage(), unfocused[n - 2]);
+        }
     }
 
     void keyboardMovesASlider() {
@@ -450,6 +509,74 @@ private slots:
             QCOMPARE(Child<QWidget>(name)->x(), 716);
         QCOMPARE(Child<QGroupBox>("GroupBox2")->width(), 830);
         QCOMPARE(window->ScrollBar(3)->width(), 734);
+    }
+
+    // No minimum size beyond the one at which the charts have shrunk to nothing.
+    void shrinksUntilTheChartsVanish_data() {
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("design") << QSize(745, 537) << QSize(745, 537);
+        QTest::newRow("smaller") << QSize(400, 300) << QSize(400, 300);
+        QTest::newRow("charts vanish") << QSize(144, 158) << QSize(144, 158);
+        QTest::newRow("smaller still") << QSize(60, 40) << QSize(144, 158);
+    }
+    void shrinksUntilTheChartsVanish() {
+        QFETCH(QSize, requested);
+        QFETCH(QSize, client);
+        const QSize menu(0, window->height() - window->centralWidget()->height());
+        window->resize(requested + menu);
+        QCOMPARE(window->centralWidget()->size(), client);
+        const QSize chart = window->Chart1->size();
+        QCOMPARE(chart, QSize(601, 379) + client - QSize(745, 537));
+        // The right-hand column keeps its distance from the chart.
+        QCOMPARE(Child<QWidget>("Panel1")->x() - window->Chart1->geometry().right(), 8);
+    }
+
+    // Each group's frame line runs through its caption, above the group's first control:
+    // the rows above that control hold the line and the background only.
+    void groupFramesClearTheirFirstControls_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("GroupBox2") << "GroupBox2"
+                                   << "ScrollBar1";
+        QTest::newRow("GroupBox1") << "GroupBox1"
+                                   << "Edit1";
+        QTest::newRow("RadioGroup1") << "RadioGroup1"
+                                     << "RadioGroup1Item0";
+        QTest::newRow("GroupBox3") << "GroupBox3"
+                                   << "Edit4";
+    }
+    void groupFramesClearTheirFirstControls() {
+        QFETCH(QString, group);
+        QFETCH(QString, first);
+        QGroupBox *box = Child<QGroupBox>(qPrintable(group));
+        const QWidget *control = Child<QWidget>(qPrintable(first));
+        const QImage image = box->grab().toImage();
+        const QRgb background = box->palette().color(QPalette::Window).rgb();
+        // The columns over the control, right of the caption.
+        const int captionEnd = 8 + box->fontMetrics().horizontalAdvance(box->title()) + 8;
+        const int left = std::max(control->x(), captionEnd);
+        const int right = control->geometry().right();
+        QVERIFY(left < right);
+        QList<int> lineRows;
+        for (int y = 0; y < control->y(); ++y) {
+            bool allBackground = true;
+            bool uniform = true;
+            for (int x = left; x <= right; ++x) {
+                allBackground = allBackground && image.pixel(x, y) == background;
+                uniform = uniform && image.pixel(x, y) == image.pixel(left, y);
+            }
+            if (!allBackground) {
+                QVERIFY2(uniform, qPrintable(QStringLiteral("row %1 is not a line").arg(y)));
+                lineRows << y;
+            }
+        }
+        QVERIFY2(!lineRows.isEmpty(), "no frame line above the first control");
+        QVERIFY2(lineRows.size() <= 2 && lineRows.last() - lineRows.first() < 2,
+                 qPrintable(QStringLiteral("%1 rows drawn").arg(lineRows.size())));
+        const int halfCaption = box->fontMetrics().height() / 2;
+        QVERIFY2(std::abs(lineRows.first() - halfCaption) <= 1,
+                 qPrintable(QStringLiteral("line at row %1").arg(lineRows.first())));
     }
 
     // With the fonts that stand in for the design's, every caption fits its control.

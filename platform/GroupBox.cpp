@@ -1,0 +1,36 @@
+#include "GroupBox.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <qdrawutil.h>
+
+namespace {
+
+constexpr int CaptionLeft = 8; // the caption's gap starts this far from the frame's left end
+constexpr int CaptionPadding = 2;
+
+} // namespace
+
+TGroupBox::TGroupBox(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) {}
+
+QRect TGroupBox::FrameRect() const {
+    return rect().adjusted(0, fontMetrics().height() / 2, 0, 0);
+}
+
+QRect TGroupBox::CaptionRect() const {
+    if (title().isEmpty())
+        return {};
+    const QFontMetrics metrics = fontMetrics();
+    const int width = metrics.horizontalAdvance(title()) + 2 * CaptionPadding;
+    return QRect(CaptionLeft, 0, width, metrics.height());
+}
+
+void TGroupBox::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const QRect caption = CaptionRect();
+    painter.setClipRegion(QRegion(rect()).subtracted(caption));
+    qDrawShadeRect(&painter, FrameRect(), palette(), true, 1, 0);
+    painter.setClipping(false);
+    style()->drawItemText(&painter, caption, Qt::AlignCenter, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
+}

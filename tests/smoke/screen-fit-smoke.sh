@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The real program on a small scaled screen with a window manager: 1366x768 at scale 1.5.
+# The main, help and About windows each start with the whole frame, title bar included, on
+# the screen, centred where they fit. A minimised About window comes back when the blocked
+# main window is clicked, and the program then ends normally.
+set -euo pipefail
+binary="$1"
+tools="$(dirname "$0")/../../tools"
+for tool in Xvfb xdotool openbox xprop xwininfo; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "SKIP: $tool is not installed (make test installs it)"
+    exit 77
+  fi
+done
+source "$tools/xvfb-lib.sh"
+trap stop_all EXIT
+screen_width=1366
+screen_height=768
+XVFB_SCREEN="${screen_width}x${screen_height}x24" start_xvfb
+start_window_manager
+start_main_window "$binary" QT_SCALE_FACTOR=1.5
+
+# map_state WINDOW: IsViewable, IsUnMapped or IsUnviewable.
+map_state() { xwininfo -id "$1" 2> /dev/null | sed -n 's/.*Map State: //p'; }
+
+# frame_of WINDOW: prints "left top right bottom" of its frame in screen pixels.
+frame_of() {
+  local info x y width height left right top bottom
+  info=$(xwininfo -id "$1")
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info")
+  width=$(sed -n 's/^ *Width: *//p' <<< "$info")
+  height=$(sed -n 's/^ *Height: *//p' <<< "$info")
+  read -r left right top bottom <<< "$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ',')"
+  [ -n "$bottom" ] || { echo "$1 has no frame" >&2; exit 1; }
+  echo "$((x - left)) $((y - top)) $((x + width + right)) $((y + height + bottom))"
+}
+
+# check_frame NAME WINDOW: the frame lies on the screen, and is centred along each side
+# where it is smaller than the screen.
+check_frame() {
+  local left top right bottom
+  read -r left top right bottom <<< "$(frame_of "$2")"
+  echo "$1 frame: $left,$top to $right,$bottom"
+  [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le $screen_width ] &&
+    [ "$bottom" -le $screen_height ] || { echo "$1: frame off the screen" >&2; exit 1; }
+  if [ $((right - left)) -lt $screen_width ]; then
+    [ $(((screen_width - right) - left)) -ge -2 ] && [ $(((screen_width - right) - left)) -le 2 ] ||
+      { echo "$1: not centred across" >&2; exit 1; }
+  fi
+  if [ $((bottom - top)) -lt $screen_height ]; then
+    [ $(((screen_height - bottom) - top)) -ge -2 ] && [ $(((screen_height - bottom) - top)) -le 2 ] ||
+      { echo "$1: not centred down" >&2; exit 1; }
+  fi
+}
+
+# wait_for_window TITLE: prints the id of the visible window with that exact title.
+wait_for_window() {
+  local _ id
+  for _ in $(seq 50); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1 || true)
+    [ -n "$id" ] && { sleep 0.5; echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "no window \"$1\"" >&2
+  return 1
+}
+
+# click_at WINDOW X Y: a left click at logical pixels of the window's client area.
+click_at() {
+  xdotool mousemove --window "$1" $(($2 * 3 / 2)) $(($3 * 3 / 2)) click 1
+}
+
+check_frame "main window" "$WINDOW"
+
+click_at "$WINDOW" 30 10 # the menu item "Nápověda"
+help=$(wait_for_window "Nápověda")
+check_frame "help window" "$help"
+xdotool windowactivate --sync "$WINDOW"
+
+click_at "$WINDOW" 100 10 # the menu item "O programu "
+about=$(wait_for_window "Program")
+check_frame "About window" "$about"
+
+# The desktop may hand the focus to the blocked main window at once, which already brings
+# the About window back; the click must do so in any case.
+xdotool windowminimize --sync "$about"
+click_at "$WINDOW" 300 300 # into the blocked main window
+for _ in $(seq 30); do
+  [ "$(map_state "$about")" = IsViewable ] && break
+  sleep 0.1
+done
+echo "About window after the click: $(map_state "$about")"
+[ "$(map_state "$about")" = IsViewable ] || { echo "the About window stayed minimised" >&2; exit 1; }
+
+xdotool windowactivate --sync "$about" key alt+F4
+for _ in $(seq 30); do [ "$(map_state "$about")" = IsViewable ] || break; sleep 0.1; done
+xdotool windowactivate --sync "$WINDOW" key alt+F4
+for _ in $(seq 50); do kill -0 "$PROGRAM_PID" 2> /dev/null || break; sleep 0.1; done
+status=0
+wait "$PROGRAM_PID" || status=$?
+PROGRAM_PID=""
+echo "exit status: $status"
+[ "$status" -eq 0 ]
