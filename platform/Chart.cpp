@@ -58,15 +58,10 @@ void TLineSeries::Clear() {
     owner_.DataChanged();
 }
 
-void TLineSeries::AddXY(double x, double y, const std::string &, TColor) {
-    if (x_.empty() || x >= x_.back()) {
-        x_.push_back(x);
-        y_.push_back(y);
-    } else {
-        const auto at = std::upper_bound(x_.begin(), x_.end(), x) - x_.begin();
-        x_.insert(x_.begin() + at, x);
-        y_.insert(y_.begin() + at, y);
-    }
+void TLineSeries::InsertXY(double x, double y) {
+    const auto at = std::upper_bound(x_.begin(), x_.end(), x) - x_.begin();
+    x_.insert(x_.begin() + at, x);
+    y_.insert(y_.begin() + at, y);
     yExtent_.Include(y);
     owner_.DataChanged();
 }
@@ -113,9 +108,7 @@ void TChart::SetDecimationEnabled(bool enabled) {
     DataChanged();
 }
 
-void TChart::DataChanged() {
-    if (dirty_)
-        return;
+void TChart::MarkDirty() {
     dirty_ = true;
     update();
     // The points go to QCustomPlot before the paint that update() asks for: a replot from

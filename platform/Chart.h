@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TChart;
@@ -31,7 +32,7 @@ public:
     // color == clTeeColor draws the point in the series colour; the label is not shown.
     // Neither is stored: the whole line is drawn in the series colour. x values are kept
     // ascending: a point with the largest x so far is appended, any other one inserted.
-    void AddXY(double x, double y, const std::string &label = {}, TColor color = clTeeColor);
+    void AddXY(double x, double y, std::string_view label = {}, TColor color = clTeeColor);
 
     int Count() const { return static_cast<int>(x_.size()); }
     double XValue(int index) const { return x_[static_cast<std::size_t>(index)]; }
@@ -42,6 +43,8 @@ public:
 
 private:
     friend class TChart;
+    void InsertXY(double x, double y);
+
     TChart &owner_;
     std::string title_;
     TColor color_;
@@ -89,7 +92,12 @@ private:
     enum class Drag { None, Zoom, Pan };
     static Drag DragStartedBy(Qt::MouseButton button);
 
-    void DataChanged();
+    // Called for every point added: only the first change since the last flush does anything.
+    void DataChanged() {
+        if (!dirty_)
+            MarkDirty();
+    }
+    void MarkDirty();
     void FlushIfShown();
     void ReplotChangedLayers();
     bool SeriesColoursChanged() const;
@@ -114,3 +122,15 @@ private:
     QVector<QCPGraphData> handedPoints_;
     std::optional<ChartAxesPicture> drawnAxes_; // what the last whole replot drew
 };
+
+// Inline: the plotting adds thousands of points per step.
+inline void TLineSeries::AddXY(double x, double y, std::string_view, TColor) {
+    if (x_.empty() || x >= x_.back()) {
+        x_.push_back(x);
+        y_.push_back(y);
+        yExtent_.Include(y);
+        owner_.DataChanged();
+    } else {
+        InsertXY(x, y);
+    }
+}
