@@ -6,7 +6,9 @@ start_xvfb() {
   local number_file _
   number_file=$(mktemp)
   XVFB_LOG=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
+  # -noreset: by default the server resets when its last client leaves, and a client that
+  # connects during the reset (the program right after the readiness check) is refused.
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
     3> "$number_file" > "$XVFB_LOG" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
