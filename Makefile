@@ -20,8 +20,9 @@ test: build
 
 bench: deps
 	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DPRUHOVKA_TESTS=OFF
-	cmake --build $(BUILD_BENCH) -j $(JOBS) --target pruhovka_bench
-	QT_QPA_PLATFORM=offscreen ./$(BUILD_BENCH)/bench/pruhovka_bench
+	cmake --build $(BUILD_BENCH) -j $(JOBS) --target pruhovka_bench pruhovka_model_bench pruhovka
+	./$(BUILD_BENCH)/bench/pruhovka_model_bench
+	./$(BUILD_BENCH)/bench/pruhovka_bench
 
 clean:
 	rm -rf $(BUILD) $(BUILD_BENCH) build-asan
