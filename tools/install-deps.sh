@@ -8,6 +8,7 @@ packages=(
   libqcustomplot-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xdotool x11-utils imagemagick openbox libxcb1-dev
+  qemu-user
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
   locales
