@@ -29,8 +29,9 @@ for _ in $(seq "$rounds"); do
   hold Right
   hold Left
 done
-sleep 0.5
+# The presses queued up are all handled once the program's CPU time stops growing.
 ticks_after=$(cpu_ticks)
+while sleep 0.5 && [ "$(cpu_ticks)" != "$ticks_after" ]; do ticks_after=$(cpu_ticks); done
 rss_after=$(rss_kib)
 presses=$((rounds * 200))
 hz=$(getconf CLK_TCK)
