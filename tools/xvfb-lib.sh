@@ -90,6 +90,16 @@ click_client() {
   xdotool mousemove --window "$WINDOW" $(($1 * scale)) $((CLIENT_TOP + $2 * scale)) click 1
 }
 
+# expect_clean_exit: waits for the program to end and fails unless its status is 0.
+expect_clean_exit() {
+  local _ status=0
+  for _ in $(seq 50); do kill -0 "$PROGRAM_PID" 2> /dev/null || break; sleep 0.1; done
+  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_PID=""
+  echo "exit status: $status"
+  [ "$status" -eq 0 ]
+}
+
 stop_all() {
   local _
   kill "${PROGRAM_PID:-}" "${WM_PID:-}" "${XVFB_PID:-}" 2> /dev/null || true

@@ -84,3 +84,16 @@ inline Rendering RenderFringes(bool decimation, bool zoomed) {
     const QImage image = Grab(chart);
     return {image, chart.graph(0)->dataCount()};
 }
+
+// The thinned line against every point drawn, at the device pixel ratio the test runs with:
+// the same pixels from far fewer points. Both are aliased segments with their ends rounded to
+// whole pixels, so a column's first, lowest, highest and last point cover the pixels of all.
+inline void CompareThinnedWithFullLine(bool zoomed, int ratio) {
+    const Rendering full = RenderFringes(false, zoomed);
+    const Rendering fast = RenderFringes(true, zoomed);
+    QCOMPARE(full.handedPoints, 9999);
+    QVERIFY2(fast.handedPoints < 9999 * ratio / 3, qPrintable(QString::number(fast.handedPoints)));
+    QCOMPARE(fast.image.size(), ProgramChartSize * ratio);
+    QVERIFY(CountPixels(full.image, clRed) > 5000 * ratio * ratio);
+    QCOMPARE(CountDifferingPixels(full.image, fast.image), 0);
+}

@@ -53,13 +53,7 @@ private slots:
     }
     void decimatedLineLooksLikeTheFullLine() {
         QFETCH(bool, zoomed);
-        const Rendering full = RenderFringes(false, zoomed);
-        const Rendering fast = RenderFringes(true, zoomed);
-        QCOMPARE(full.handedPoints, 9999);
-        QVERIFY2(fast.handedPoints < 9999 * 2 / 3, qPrintable(QString::number(fast.handedPoints)));
-        QCOMPARE(fast.image.size(), ProgramChartSize * 2);
-        QVERIFY(CountPixels(full.image, clRed) > 20000);
-        QCOMPARE(CountDifferingPixels(full.image, fast.image), 0);
+        CompareThinnedWithFullLine(zoomed, 2);
     }
 };
 

@@ -225,8 +225,7 @@ private slots:
     }
 
     // The fast path draws exactly what every point drawn straight by QCustomPlot (adaptive
-    // sampling off) draws: both are aliased segments with ends rounded to whole pixels, so
-    // a column's first, lowest, highest and last point cover the same pixels as all of them.
+    // sampling off) draws.
     void decimatedLineLooksLikeTheFullLine_data() {
         QTest::addColumn<bool>("zoomed");
         QTest::newRow("whole curve") << false;
@@ -234,13 +233,7 @@ private slots:
     }
     void decimatedLineLooksLikeTheFullLine() {
         QFETCH(bool, zoomed);
-        const Rendering full = RenderFringes(false, zoomed);
-        const Rendering fast = RenderFringes(true, zoomed);
-        QCOMPARE(full.handedPoints, 9999);
-        QVERIFY2(fast.handedPoints < 9999 / 3, qPrintable(QString::number(fast.handedPoints)));
-        QCOMPARE(fast.image.size(), ProgramChartSize);
-        QVERIFY(CountPixels(full.image, clRed) > 5000);
-        QCOMPARE(CountDifferingPixels(full.image, fast.image), 0);
+        CompareThinnedWithFullLine(zoomed, 1);
     }
 
     void cursorValuesAreAxisValuesUnderTheMouse_data() {

@@ -96,9 +96,4 @@ echo "About window after the click: $(map_state "$about")"
 xdotool windowactivate --sync "$about" key alt+F4
 for _ in $(seq 30); do [ "$(map_state "$about")" = IsViewable ] || break; sleep 0.1; done
 xdotool windowactivate --sync "$WINDOW" key alt+F4
-for _ in $(seq 50); do kill -0 "$PROGRAM_PID" 2> /dev/null || break; sleep 0.1; done
-status=0
-wait "$PROGRAM_PID" || status=$?
-PROGRAM_PID=""
-echo "exit status: $status"
-[ "$status" -eq 0 ]
+expect_clean_exit

@@ -50,9 +50,4 @@ echo "lime pixels in the chart: $lime"
 [ "$lime" -gt 500 ] || { echo "no curve in the wavelength's colour" >&2; exit 1; }
 
 click_client 676 238 # "Konec"
-for _ in $(seq 50); do kill -0 "$PROGRAM_PID" 2> /dev/null || break; sleep 0.1; done
-status=0
-wait "$PROGRAM_PID" || status=$?
-PROGRAM_PID=""
-echo "exit status: $status"
-[ "$status" -eq 0 ]
+expect_clean_exit
