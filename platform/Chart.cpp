@@ -158,10 +158,10 @@ void TChart::ApplyAutomaticRanges() {
 void TChart::HandPointsToGraph(const TLineSeries &series, QCPGraph &graph) {
     graph.setPen(QPen(ToQColor(series.color_), graph.pen().widthF()));
     const double ratio = devicePixelRatioF();
+    const QRect plotArea = axisRect()->rect();
     const ChartColumns columns{
-        xAxis->range().lower, xAxis->range().upper,
-        decimation_ ? static_cast<int>(std::lround(axisRect()->width() * ratio)) : 0,
-        PenReach * ratio};
+        xAxis->range().lower, xAxis->range().upper,    decimation_ ? plotArea.width() : 0,
+        PenReach * ratio,     double(plotArea.left()), ratio};
     const std::vector<std::size_t> kept = DecimateToPixelColumns(series.x_, series.y_, columns);
     handedPoints_.resize(static_cast<qsizetype>(kept.size()));
     for (std::size_t i = 0; i < kept.size(); ++i)

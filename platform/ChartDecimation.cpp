@@ -34,20 +34,25 @@ std::vector<std::size_t> DecimateToPixelColumns(std::span<const double> x,
     if (!Usable(columns))
         return AllIndices(count);
 
-    // The pixel as QCustomPlot computes it, rounded as its aliased segment ends are.
+    // The pixel as QCustomPlot computes it, in device pixels rounded as the aliased segment
+    // ends are.
     const double span = columns.upper - columns.lower;
-    const auto columnOf = [&](double value) {
-        return std::floor((value - columns.lower) / span * columns.width + 0.5);
+    const auto deviceColumn = [&](double logical) {
+        return std::floor(logical * columns.ratio + 0.5);
     };
+    const auto columnOf = [&](double value) {
+        return deviceColumn((value - columns.lower) / span * columns.width + columns.left);
+    };
+    const double firstVisible = deviceColumn(columns.left) - columns.edgeColumns;
+    const double beyondVisible = deviceColumn(columns.left + columns.width) + columns.edgeColumns;
     const auto xs = x.first(count);
     const auto begin = static_cast<std::size_t>(
         std::partition_point(xs.begin(), xs.end(),
-                             [&](double v) { return columnOf(v) < -columns.edgeColumns; }) -
+                             [&](double v) { return columnOf(v) < firstVisible; }) -
         xs.begin());
     const auto end = static_cast<std::size_t>(
-        std::partition_point(
-            xs.begin() + static_cast<std::ptrdiff_t>(begin), xs.end(),
-            [&](double v) { return columnOf(v) < columns.width + columns.edgeColumns; }) -
+        std::partition_point(xs.begin() + static_cast<std::ptrdiff_t>(begin), xs.end(),
+                             [&](double v) { return columnOf(v) < beyondVisible; }) -
         xs.begin());
 
     std::vector<std::size_t> kept;

@@ -5,13 +5,17 @@
 #include <span>
 #include <vector>
 
-// The plot area's pixel columns: x == lower lies on its left edge, x == upper on its right
-// edge, width pixels further right. A pen reaches edgeColumns pixels beyond a point.
+// The plot area's pixel columns: x == lower lies on its left edge, at left logical pixels,
+// x == upper on its right edge, width logical pixels further right. Columns are device pixels,
+// ratio of them to a logical pixel, as the line's segment ends are rounded to them. A pen
+// reaches edgeColumns device pixels beyond a point.
 struct ChartColumns {
     double lower = 0.0;
     double upper = 1.0;
     int width = 0;
     double edgeColumns = 2.0;
+    double left = 0.0;
+    double ratio = 1.0;
 };
 
 // Indices, ascending, of the points to draw. The chart draws aliased segments whose ends are

@@ -88,7 +88,7 @@ inline Rendering RenderFringes(bool decimation, bool zoomed) {
 // The thinned line against every point drawn, at the device pixel ratio the test runs with:
 // the same pixels from far fewer points. Both are aliased segments with their ends rounded to
 // whole pixels, so a column's first, lowest, highest and last point cover the pixels of all.
-inline void CompareThinnedWithFullLine(bool zoomed, int ratio) {
+inline void CompareThinnedWithFullLine(bool zoomed, double ratio) {
     const Rendering full = RenderFringes(false, zoomed);
     const Rendering fast = RenderFringes(true, zoomed);
     QCOMPARE(full.handedPoints, 9999);

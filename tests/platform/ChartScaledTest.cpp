@@ -1,4 +1,4 @@
-// The chart on a screen at a device pixel ratio of 2: run by name, with QT_SCALE_FACTOR=2.
+// The chart on a scaled screen: run by name, with QT_SCALE_FACTOR=2 or 1.5.
 #include "Chart.h"
 #include "ChartImages.h"
 #include "TestRegistry.h"
@@ -32,12 +32,15 @@ class ChartScaledTest : public QObject {
 private slots:
     void initTestCase() {
         TChart chart;
-        QCOMPARE(chart.devicePixelRatioF(), 2.0);
+        ratio_ = chart.devicePixelRatioF();
+        QVERIFY2(ratio_ == 2.0 || ratio_ == 1.5, qPrintable(QString::number(ratio_)));
     }
 
     // Segment ends on whole logical pixels start most strokes on even device columns (about
     // three in four for these fringes); on whole device pixels odd and even come alike.
     void strokesLandOnDevicePixels() {
+        if (ratio_ != 2.0)
+            QSKIP("odd and even device columns tell the two roundings apart at ratio 2");
         const Rendering rendering = RenderFringes(true, false);
         QCOMPARE(rendering.image.size(), ProgramChartSize * 2);
         const RunStarts starts = CountRunStarts(rendering.image, clRed);
@@ -53,8 +56,11 @@ private slots:
     }
     void decimatedLineLooksLikeTheFullLine() {
         QFETCH(bool, zoomed);
-        CompareThinnedWithFullLine(zoomed, 2);
+        CompareThinnedWithFullLine(zoomed, ratio_);
     }
+
+private:
+    double ratio_ = 1.0;
 };
 
 REGISTER_NAMED_TEST(ChartScaledTest);
