@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -26,6 +28,39 @@ const QSize MainMinimum(146, 203);
 class TopLevelWindowsTest : public QObject {
     Q_OBJECT
 private slots:
+    // Events as xcb hands them over: 32 bytes, the window where each kind keeps it.
+    void eventWindow_data() {
+        QTest::addColumn<int>("responseType");
+        QTest::addColumn<int>("extension");
+        QTest::addColumn<int>("inputEventType");
+        QTest::addColumn<int>("windowOffset");
+        QTest::addColumn<bool>("found");
+        // clang-format off
+        QTest::newRow("core button press") << 4 << 0 << 0 << 12 << true;
+        QTest::newRow("core button press, sent") << (4 | 0x80) << 0 << 0 << 12 << true;
+        QTest::newRow("focus in") << 9 << 0 << 0 << 4 << true;
+        QTest::newRow("X Input 2 button press") << 35 << 131 << 4 << 24 << true;
+        QTest::newRow("X Input 2 motion") << 35 << 131 << 6 << 24 << false;
+        QTest::newRow("another extension's event 4") << 35 << 140 << 4 << 24 << false;
+        QTest::newRow("key press") << 2 << 0 << 0 << 12 << false;
+        // clang-format on
+    }
+    void eventWindow() {
+        QFETCH(int, responseType);
+        QFETCH(int, extension);
+        QFETCH(int, inputEventType);
+        QFETCH(int, windowOffset);
+        QFETCH(bool, found);
+        alignas(8) unsigned char event[36] = {};
+        event[0] = static_cast<unsigned char>(responseType);
+        event[1] = static_cast<unsigned char>(extension);
+        const auto type = static_cast<std::uint16_t>(inputEventType);
+        std::memcpy(event + 8, &type, sizeof type);
+        const std::uint32_t window = 0x2a00007;
+        std::memcpy(event + windowOffset, &window, sizeof window);
+        QCOMPARE(ClickedOrFocusedWindow(event, 131), found ? window : 0u);
+    }
+
     void fittedFrame_data() {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<qreal>("scale");
