@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMargins>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -107,9 +108,10 @@ private:
     }
 
     void Place() {
-        handle_ = window_->windowHandle();
-        if (!handle_ || !window_->screen())
-            return;
+        QWindow *handle = window_->windowHandle();
+        if (!handle || !window_->screen())
+            return; // placed at the next first showing that has both
+        handle_ = handle;
         margins_ = EstimatedFrameMargins(window_);
         SetClientGeometry(window_, FittedFrameOf(window_, margins_).marginsRemoved(margins_));
         handle_->installEventFilter(this);
@@ -117,16 +119,22 @@ private:
 
     void Check() {
         checkQueued_ = false;
+        if (!handle_)
+            return;
         const QMargins real = KnownFrameMargins(window_);
-        if (real.isNull())
+        if (real.isNull() && ++unframedChecks_ < MaxUnframedChecks)
             return; // not framed yet
-        if (real != margins_)
+        if (!real.isNull() && real != margins_)
             SetClientGeometry(window_, FittedFrameOf(window_, real).marginsRemoved(real));
-        handle_->removeEventFilter(this);
+        handle_->removeEventFilter(this); // framed, or no window manager frames it
     }
 
+    // After this many geometry and exposure events without a frame, the window has none.
+    static constexpr int MaxUnframedChecks = 20;
+
     QWidget *window_;
-    QWindow *handle_ = nullptr;
+    QPointer<QWindow> handle_;
+    int unframedChecks_ = 0;
     QMargins margins_;
     bool checkQueued_ = false;
 };
