@@ -85,6 +85,14 @@ inline Rendering RenderFringes(bool decimation, bool zoomed) {
     return {image, chart.graph(0)->dataCount()};
 }
 
+// The cases of CompareThinnedWithFullLine: the whole curve, and a zoom with the line leaving
+// the plot.
+inline void AddThinnedLineRows() {
+    QTest::addColumn<bool>("zoomed");
+    QTest::newRow("whole curve") << false;
+    QTest::newRow("zoomed into a flank, line leaving the plot") << true;
+}
+
 // The thinned line against every point drawn, at the device pixel ratio the test runs with:
 // the same pixels from far fewer points. Both are aliased segments with their ends rounded to
 // whole pixels, so a column's first, lowest, highest and last point cover the pixels of all.

@@ -50,9 +50,7 @@ private slots:
     }
 
     void decimatedLineLooksLikeTheFullLine_data() {
-        QTest::addColumn<bool>("zoomed");
-        QTest::newRow("whole curve") << false;
-        QTest::newRow("zoomed into a flank, line leaving the plot") << true;
+        AddThinnedLineRows();
     }
     void decimatedLineLooksLikeTheFullLine() {
         QFETCH(bool, zoomed);

@@ -227,9 +227,7 @@ private slots:
     // The fast path draws exactly what every point drawn straight by QCustomPlot (adaptive
     // sampling off) draws.
     void decimatedLineLooksLikeTheFullLine_data() {
-        QTest::addColumn<bool>("zoomed");
-        QTest::newRow("whole curve") << false;
-        QTest::newRow("zoomed into a flank, line leaving the plot") << true;
+        AddThinnedLineRows();
     }
     void decimatedLineLooksLikeTheFullLine() {
         QFETCH(bool, zoomed);
