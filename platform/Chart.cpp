@@ -111,8 +111,8 @@ void TChart::SetDecimationEnabled(bool enabled) {
 void TChart::MarkDirty() {
     dirty_ = true;
     update();
-    // The points go to QCustomPlot before the paint that update() asks for: a replot from
-    // inside the paint would ask for one paint more.
+    // The points go to QCustomPlot before the paint that update() asks for, so that the paint
+    // itself only composes the buffers. A chart that is not shown waits for its first paint.
     QMetaObject::invokeMethod(this, &TChart::FlushIfShown, Qt::QueuedConnection);
 }
 
