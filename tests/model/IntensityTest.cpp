@@ -1,4 +1,5 @@
 #include "Intensity.h"
+#include "FuzzyCompare.h"
 #include "TestRegistry.h"
 
 #include <QTest>
@@ -54,10 +55,10 @@ private slots:
         TIntensityTable t;
         ComputeIntensity(StartupSetup(), Range(-30, 30, 1500), t);
         QCOMPARE(t.count, std::size_t(1501));
-        QVERIFY(std::abs(t.x[0] + 0.03) < 1e-15);
-        QVERIFY(std::abs(t.x[1500] - 0.03) < 1e-15);
-        QVERIFY(std::abs(t.x[750]) < 1e-15);
-        QVERIFY(std::abs(t.I[750] - 1.0) < 1e-12);
+        QVERIFY_NEAR(t.x[0], -0.03, 1e-15);
+        QVERIFY_NEAR(t.x[1500], 0.03, 1e-15);
+        QVERIFY_NEAR(t.x[750], 0.0, 1e-15);
+        QVERIFY_NEAR(t.I[750], 1.0, 1e-12);
         QCOMPARE(MaxValue(t), 1.0);
         // Fringes: dark at delta = pi (about 5.46 mm), bright again near 10.9 mm.
         for (double side : {-1.0, 1.0}) {
@@ -65,8 +66,8 @@ private slots:
             const double bright = t.I[IndexNear(t, side * 10.92e-3)];
             QVERIFY2(bright > 0.96 && bright < 0.98, qPrintable(QString::number(bright)));
         }
-        QVERIFY(std::abs(t.I[0] - 0.38) < 0.01);
-        QVERIFY(std::abs(t.I[1500] - 0.38) < 0.01);
+        QVERIFY_NEAR(t.I[0], 0.38, 0.01);
+        QVERIFY_NEAR(t.I[1500], 0.38, 0.01);
     }
 
     void matchesIndependentComputation_data() {
@@ -94,9 +95,7 @@ private slots:
             maximum = std::max(maximum, ReferenceRaw(s, t.x[i]));
         for (std::size_t i = 0; i < t.count; ++i) {
             const double expected = ReferenceRaw(s, t.x[i]) / maximum;
-            QVERIFY2(
-                std::abs(t.I[i] - expected) <= 1e-9 * std::max(expected, 1e-6),
-                qPrintable(QString("i=%1 got %2 expected %3").arg(i).arg(t.I[i]).arg(expected)));
+            QVERIFY_NEAR_REL(t.I[i], expected, 1e-9, 1e-6);
         }
     }
 
@@ -128,7 +127,7 @@ private slots:
             const double r = std::sqrt(s.D * s.D + x * x);
             const double beta = 6.283185308 / s.lambda * s.p * x / (2 * r);
             const double S = x == 0 ? 1.0 : std::sin(beta) / beta;
-            QVERIFY(std::abs(t.I[i] - S * S / (r * r) / peak) < 1e-12);
+            QVERIFY_NEAR(t.I[i], S * S / (r * r) / peak, 1e-12);
         }
     }
 

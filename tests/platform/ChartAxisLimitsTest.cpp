@@ -3,6 +3,7 @@
 #include "ChartAxisLimits.h"
 #include "ChartTicker.h"
 #include "FormatSettings.h"
+#include "FuzzyCompare.h"
 #include "TestRegistry.h"
 
 #include <QTest>
@@ -107,8 +108,7 @@ private slots:
         QFETCH(double, upper);
         QFETCH(double, resolution);
         const double found = LabelResolution(lower, upper);
-        QVERIFY2(std::abs(found - resolution) <= 1e-9 * resolution,
-                 qPrintable(QString::number(found)));
+        QVERIFY_NEAR_REL(found, resolution, 1e-9, 0.0);
     }
 
     void neighbouringLabelsDiffer_data() {

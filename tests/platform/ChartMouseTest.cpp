@@ -1,6 +1,7 @@
 #include "Chart.h"
 #include "ChartAxisLimits.h"
 #include "ChartMouseRules.h"
+#include "FuzzyCompare.h"
 #include "TestRegistry.h"
 
 #include <QSignalSpy>
@@ -49,7 +50,7 @@ public:
 
 bool SameRange(const QCPRange &a, const QCPRange &b) {
     const double tolerance = 1e-9 * (std::abs(b.lower) + std::abs(b.upper) + 1);
-    return std::abs(a.lower - b.lower) <= tolerance && std::abs(a.upper - b.upper) <= tolerance;
+    return NearAbsolute(a.lower, b.lower, tolerance) && NearAbsolute(a.upper, b.upper, tolerance);
 }
 
 QByteArray Text(const QCPRange &r) {
@@ -215,8 +216,8 @@ private slots:
         shown.Drag(Qt::RightButton, from, to);
         QVERIFY(shown.chart.IsZoomed());
         QCOMPARE_NE(shown.X(), QCPRange(0, 10));
-        QVERIFY(std::abs(shown.chart.xAxis->pixelToCoord(to.x()) - xAtPress) < 1e-9);
-        QVERIFY(std::abs(shown.chart.yAxis->pixelToCoord(to.y()) - yAtPress) < 1e-9);
+        QVERIFY_NEAR(shown.chart.xAxis->pixelToCoord(to.x()), xAtPress, 1e-9);
+        QVERIFY_NEAR(shown.chart.yAxis->pixelToCoord(to.y()), yAtPress, 1e-9);
 
         const QCPRange panned = shown.X();
         shown.chart.Series(1).AddXY(12, 2);
