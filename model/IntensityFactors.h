@@ -1,0 +1,61 @@
+#pragma once
+// The two factors of the intensity at a screen position x, shared by the curve and its
+// single-aperture envelope:
+//   amplitude = (1/r) * sin(beta)/beta,  G = sin(M*delta/2) / sin(delta/2),
+//   theta = atan(x/D), delta = sin(theta)*k*d, r = sqrt(D^2 + x^2), beta = k*p*x/(2r).
+// The curve is amplitude^2 * G^2, the envelope amplitude^2 * M^2. Inline, so that the
+// per-point loops keep their speed.
+#include "Setup.h"
+
+#include <cmath>
+
+// The program's value of 2*pi, ten significant digits.
+inline constexpr double TwoPi = 6.283185308;
+
+// The per-setup factors, computed once per table: k = 2*pi / lambda, k*d and k*p.
+struct TWaveFactors {
+    double kd;
+    double kp;
+};
+
+inline TWaveFactors WaveFactors(const TSetup &s) {
+    const double k = TwoPi / s.lambda;
+    return {k * s.d, k * s.p};
+}
+
+struct TIntensityFactors {
+    double amplitude; // (1/r) * sin(beta)/beta
+    double G;         // sin(M*delta/2) / sin(delta/2)
+};
+
+inline TIntensityFactors IntensityFactors(const TSetup &s, const TWaveFactors &f, double x) {
+    const double theta = std::atan(x / s.D);
+    const double delta = std::sin(theta) * f.kd;
+    const double r = std::sqrt(s.D * s.D + x * x);
+    if (std::isinf(r))
+        return {0.0, 0.0}; // the 1/r fall-off has reached zero
+
+    // At x = 0 both factors take their limits. The same limits stand in wherever the quotient
+    // would be 0/0 for a non-zero x (an angle or a phase that underflows).
+    double S = 1.0;
+    double G = s.M;
+    if (x != 0.0) {
+        const double beta = (f.kp * x) / (2.0 * r);
+        if (beta != 0.0)
+            S = std::sin(beta) / beta;
+        const double halfDeltaSine = std::sin(delta * 0.5);
+        if (halfDeltaSine != 0.0)
+            G = std::sin(s.M * delta * 0.5) / halfDeltaSine;
+    }
+    return {(1.0 / r) * S, G};
+}
+
+// The curve's value before normalisation.
+inline double RawIntensity(const TIntensityFactors &q) {
+    return q.amplitude * q.amplitude * (q.G * q.G);
+}
+
+// The envelope's value before normalisation: the curve with G at its largest, M.
+inline double RawEnvelope(const TSetup &s, const TIntensityFactors &q) {
+    return q.amplitude * q.amplitude * (s.M * s.M);
+}
