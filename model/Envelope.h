@@ -1,0 +1,13 @@
+#pragma once
+// The single-aperture envelope of a computed curve: M^2 * ((1/r) * sin(beta)/beta)^2 at each
+// of the curve table's positions, divided by the same maximum that ComputeIntensity divided
+// the curve by. The normalised curve therefore touches the envelope at its principal maxima
+// and never rises above it; the envelope itself may exceed 1 where the table's largest value
+// is not a principal maximum (a range off the central peak).
+#include "Setup.h"
+
+// Fills envelope with curve's positions and the envelope's values there. The curve's divisor
+// is found again from setup and the positions (one pass, the same arithmetic as the curve),
+// so setup must be the one the curve was computed with. When the curve is all zero (nothing
+// to normalise by) the envelope is all zero too. envelope may be the curve's own table.
+void ComputeEnvelope(const TSetup &setup, const TIntensityTable &curve, TIntensityTable &envelope);
