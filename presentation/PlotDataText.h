@@ -1,0 +1,18 @@
+#pragma once
+// The plotted points as tab-separated text for the clipboard: a header row, then one row per
+// point with the position in mm, the angle in degrees and the intensity, numbers written by
+// FloatToStr (the user's decimal separator, 15 significant digits). A held curve adds three
+// columns of its own; where one curve has fewer points its cells stay empty. Every row ends
+// with "\n".
+#include <string>
+#include <vector>
+
+struct TPlotPoint {
+    double positionMm = 0.0;
+    double angleDegrees = 0.0;
+    double intensity = 0.0;
+};
+
+std::string PlotDataText(const std::vector<TPlotPoint> &curve);
+std::string PlotDataText(const std::vector<TPlotPoint> &curve,
+                         const std::vector<TPlotPoint> &heldCurve);
