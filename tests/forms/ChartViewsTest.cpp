@@ -94,7 +94,7 @@ private slots:
         chart->Flush();
         const QCPRange zoomed = chart->xAxis->range();
         QVERIFY(zoomed.size() < 60 * 0.5);
-        window->ScrollBar(4)->setValue(600); // "Auto" redraws
+        window->ScrollBar(TSliderRow::Wavelength)->setValue(600); // "Auto" redraws
         window->Button1->click();
         chart->Flush();
         QCOMPARE(chart->xAxis->range(), zoomed);
@@ -110,7 +110,7 @@ private slots:
     void blackOnlyWithHold() {
         window->Button1->click(); // 546 nm, lime, series 0
         window->CheckBox1->setChecked(true);
-        window->ScrollBar(4)->setValue(650); // red, series 1
+        window->ScrollBar(TSliderRow::Wavelength)->setValue(650); // red, series 1
         QTest::mouseClick(window->CheckBox3, Qt::LeftButton);
         for (TChart *chart : {window->Chart1, window->Chart2}) {
             QCOMPARE(chart->Series(0).SeriesColor(), clBlack);

@@ -173,21 +173,26 @@ private slots:
 
     void sliderRanges_data() {
         QTest::addColumn<int>("slider");
+        QTest::addColumn<TSliderRow>("row");
         QTest::addColumn<int>("min");
         QTest::addColumn<int>("max");
         QTest::addColumn<int>("start");
-        QTest::newRow("D") << 1 << 100 << 10000 << 2000;
-        QTest::newRow("M") << 2 << 1 << 1000 << 2;
-        QTest::newRow("d") << 3 << 1 << 5000 << 100;
-        QTest::newRow("lambda") << 4 << 10 << 1000 << 546;
-        QTest::newRow("p") << 5 << 1 << 10000 << 100;
+        // clang-format off
+        QTest::newRow("D") << 1 << TSliderRow::ScreenDistance << 100 << 10000 << 2000;
+        QTest::newRow("M") << 2 << TSliderRow::ApertureCount << 1 << 1000 << 2;
+        QTest::newRow("d") << 3 << TSliderRow::Spacing << 1 << 5000 << 100;
+        QTest::newRow("lambda") << 4 << TSliderRow::Wavelength << 10 << 1000 << 546;
+        QTest::newRow("p") << 5 << TSliderRow::ApertureSize << 1 << 10000 << 100;
+        // clang-format on
     }
     void sliderRanges() {
         QFETCH(int, slider);
+        QFETCH(TSliderRow, row);
         QFETCH(int, min);
         QFETCH(int, max);
         QFETCH(int, start);
         QScrollBar *bar = window->ScrollBar(slider);
+        QCOMPARE(window->ScrollBar(row), bar);
         QCOMPARE(bar->minimum(), min);
         QCOMPARE(bar->maximum(), max);
         QCOMPARE(bar->value(), start);
@@ -284,8 +289,8 @@ private slots:
     }
 
     void keyboardMovesASlider() {
-        window->ScrollBar(2)->setFocus();
-        QTest::keyClick(window->ScrollBar(2), Qt::Key_Right);
+        window->ScrollBar(TSliderRow::ApertureCount)->setFocus();
+        QTest::keyClick(window->ScrollBar(TSliderRow::ApertureCount), Qt::Key_Right);
         QCOMPARE(Text("Label2"), QStringLiteral("3"));
     }
 
@@ -392,13 +397,13 @@ private slots:
     void sliderRedrawsOnlyWithAuto() {
         ClickDraw();
         const double before = window->Chart1->Series(0).YValue(100);
-        window->ScrollBar(2)->setValue(3);
+        window->ScrollBar(TSliderRow::ApertureCount)->setValue(3);
         QCOMPARE(Text("Label2"), QStringLiteral("3"));
         const double afterAuto = window->Chart1->Series(0).YValue(100);
         QVERIFY(afterAuto != before);
 
         Child<QCheckBox>("CheckBox2")->setChecked(false);
-        window->ScrollBar(2)->setValue(5);
+        window->ScrollBar(TSliderRow::ApertureCount)->setValue(5);
         QCOMPARE(Text("Label2"), QStringLiteral("5"));
         QCOMPARE(window->Chart1->Series(0).YValue(100), afterAuto);
         ClickDraw();
@@ -456,12 +461,12 @@ private slots:
         QFETCH(QList<int>, positions);
         QFETCH(TColor, colour);
         for (int position : positions)
-            window->ScrollBar(4)->setValue(position);
+            window->ScrollBar(TSliderRow::Wavelength)->setValue(position);
         QCOMPARE(window->Shape1->BrushColor(), colour);
     }
 
     void clickAtTheEndChangesNothing() {
-        QScrollBar *slider = window->ScrollBar(2);
+        QScrollBar *slider = window->ScrollBar(TSliderRow::ApertureCount);
         slider->setValue(1);
         const TChartContents drawn = ContentsOf(*window->Chart1);
         Child<QLabel>("Label2")->setText("untouched");
@@ -476,8 +481,8 @@ private slots:
         ClickDraw();
         const TChartContents drawn = ContentsOf(*window->Chart1);
         SetRange("30", "-30", "1500");
-        window->ScrollBar(4)->setValue(451);
-        window->ScrollBar(4)->setValue(452);
+        window->ScrollBar(TSliderRow::Wavelength)->setValue(451);
+        window->ScrollBar(TSliderRow::Wavelength)->setValue(452);
         QCOMPARE(Text("Label8"), QStringLiteral("452"));
         QCOMPARE(window->Shape1->BrushColor(), clHighlight);
         QCOMPARE(MessageTexts(), (QStringList{Reversed, Reversed}));
@@ -489,7 +494,7 @@ private slots:
         int shown = 0;
         auto previous = Application->SetMessagePresenter(std::make_unique<ModalPresenter>(shown));
         SetRange("30", "-30", "1500");
-        QScrollBar *slider = window->ScrollBar(2);
+        QScrollBar *slider = window->ScrollBar(TSliderRow::ApertureCount);
         const QPoint rightArrow(slider->width() - 4, slider->height() / 2);
         QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, rightArrow);
         QTest::qWait(200);
@@ -508,7 +513,7 @@ private slots:
         for (const char *name : {"Panel1", "GroupBox1", "RadioGroup1", "GroupBox3"})
             QCOMPARE(Child<QWidget>(name)->x(), 716);
         QCOMPARE(Child<QGroupBox>("GroupBox2")->width(), 830);
-        QCOMPARE(window->ScrollBar(3)->width(), 734);
+        QCOMPARE(window->ScrollBar(TSliderRow::Spacing)->width(), 734);
     }
 
     // No minimum size beyond the one at which the charts have shrunk to nothing.
