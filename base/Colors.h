@@ -14,8 +14,6 @@ constexpr int SystemColorIndex(TColor color) {
 }
 
 constexpr TColor clBlack = 0x000000;
-constexpr TColor clMaroon = 0x000080;
-constexpr TColor clGreen = 0x008000;
 constexpr TColor clPurple = 0x800080;
 constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clLime = 0x00FF00;

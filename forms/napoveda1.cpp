@@ -68,10 +68,7 @@ void WriteParagraphs(QTextDocument &document, const std::vector<THelpParagraph> 
 Tnapoveda::Tnapoveda(QWidget *parent) : QWidget(parent, FixedDialogBorder) {
     setWindowTitle(QString::fromUtf8("Nápověda"));
     setFixedSize(681, 481);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, ToQColor(clBtnFace));
-    setPalette(background);
-    setAutoFillBackground(true);
+    SetButtonFaceBackground(this);
     CreateRichEdit();
     PlaceOnFirstShow(this); // later showings keep where the user left it
     focusWasInProgram = QGuiApplication::focusWindow() != nullptr;

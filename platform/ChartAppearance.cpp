@@ -2,15 +2,9 @@
 
 #include "ChartTicker.h"
 #include "ColorConversion.h"
+#include "DesignFonts.h"
 
 namespace {
-
-QFont ChartFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    return font;
-}
 
 void StyleAxis(QCPAxis &axis) {
     const QFont font = ChartFont();

@@ -40,6 +40,8 @@ private slots:
                                                     << "Pruhovka";
         QTest::newRow("no folder") << "x.y"
                                    << "x";
+        QTest::newRow("dot in a folder name") << "/opt/pruhovka.d/Pruhovka"
+                                              << "Pruhovka";
     }
     void title() {
         QFETCH(QString, path);
