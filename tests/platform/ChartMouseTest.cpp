@@ -69,6 +69,7 @@ private slots:
         const auto zoom = ChartDragAction::ZoomToRectangle;
         const auto restore = ChartDragAction::RestoreAutomaticRanges;
         const auto none = ChartDragAction::None;
+        // clang-format off
         QTest::newRow("17 right, 17 down zooms") << Qt::LeftButton << QPoint(17, 17) << zoom;
         QTest::newRow("far right and down zooms") << Qt::LeftButton << QPoint(300, 200) << zoom;
         QTest::newRow("16 right is too little") << Qt::LeftButton << QPoint(16, 100) << none;
@@ -82,9 +83,9 @@ private slots:
         QTest::newRow("16 left is too little") << Qt::LeftButton << QPoint(-16, -100) << none;
         QTest::newRow("16 up is too little") << Qt::LeftButton << QPoint(100, -16) << none;
         QTest::newRow("right button never zooms") << Qt::RightButton << QPoint(100, 100) << none;
-        QTest::newRow("right button never restores")
-            << Qt::RightButton << QPoint(-100, -100) << none;
+        QTest::newRow("right button never restores") << Qt::RightButton << QPoint(-100, -100) << none;
         QTest::newRow("middle button does nothing") << Qt::MiddleButton << QPoint(100, 100) << none;
+        // clang-format on
     }
     void dragActionOnRelease() {
         QFETCH(Qt::MouseButton, button);
@@ -99,10 +100,12 @@ private slots:
         QTest::addColumn<double>("axisPixels");
         QTest::addColumn<double>("lower");
         QTest::addColumn<double>("upper");
+        // clang-format off
         QTest::newRow("a tenth of the axis forwards") << 10.0 << 100.0 << -1.0 << 9.0;
         QTest::newRow("a fifth of the axis backwards") << -20.0 << 100.0 << 2.0 << 12.0;
         QTest::newRow("not moved") << 0.0 << 100.0 << 0.0 << 10.0;
         QTest::newRow("axis without length") << 10.0 << 0.0 << 0.0 << 10.0;
+        // clang-format on
     }
     void pannedRange() {
         QFETCH(double, dragged);
@@ -118,10 +121,12 @@ private slots:
     // points arrive, in this series or another one.
     void zoomKeepsItsRangeForLaterData_data() {
         QTest::addColumn<Qt::KeyboardModifiers>("keys");
+        // clang-format off
         QTest::newRow("no keys") << Qt::KeyboardModifiers();
         QTest::newRow("shift") << Qt::KeyboardModifiers(Qt::ShiftModifier);
         QTest::newRow("control") << Qt::KeyboardModifiers(Qt::ControlModifier);
         QTest::newRow("alt") << Qt::KeyboardModifiers(Qt::AltModifier);
+        // clang-format on
     }
     void zoomKeepsItsRangeForLaterData() {
         QFETCH(Qt::KeyboardModifiers, keys);
@@ -174,8 +179,10 @@ private slots:
 
     void shortDragChangesNothing_data() {
         QTest::addColumn<QPoint>("moved");
+        // clang-format off
         QTest::newRow("16 px right and far down") << QPoint(16, 150);
         QTest::newRow("far right and 16 px down") << QPoint(200, 16);
+        // clang-format on
     }
     void shortDragChangesNothing() {
         QFETCH(QPoint, moved);
@@ -190,9 +197,11 @@ private slots:
 
     void restoringDragUndoesZoom_data() {
         QTest::addColumn<QPoint>("moved");
+        // clang-format off
         QTest::newRow("left and up") << QPoint(-100, -80);
         QTest::newRow("left and down") << QPoint(-100, 80);
         QTest::newRow("right and up") << QPoint(100, -80);
+        // clang-format on
     }
     void restoringDragUndoesZoom() {
         QFETCH(QPoint, moved);
@@ -248,8 +257,10 @@ private slots:
     // from there must neither zoom nor restore.
     void doubleClickIsNeverADrag_data() {
         QTest::addColumn<bool>("withPresses");
+        // clang-format off
         QTest::newRow("double-click event alone") << false;
         QTest::newRow("after its two presses") << true;
+        // clang-format on
     }
     void doubleClickIsNeverADrag() {
         QFETCH(bool, withPresses);

@@ -18,16 +18,12 @@ private slots:
     void pointsKeptInXOrder_data() {
         QTest::addColumn<QList<QPointF>>("added");
         QTest::addColumn<QList<QPointF>>("stored");
-        QTest::newRow("ascending x appended") << QList<QPointF>{{1, 10}, {2, 20}, {3, 30}}
-                                              << QList<QPointF>{{1, 10}, {2, 20}, {3, 30}};
-        QTest::newRow("smaller x inserted in place")
-            << QList<QPointF>{{1, 10}, {3, 30}, {2, 20}, {4, 40}}
-            << QList<QPointF>{{1, 10}, {2, 20}, {3, 30}, {4, 40}};
-        QTest::newRow("smallest x inserted first") << QList<QPointF>{{2, 20}, {3, 30}, {-1, 5}}
-                                                   << QList<QPointF>{{-1, 5}, {2, 20}, {3, 30}};
-        QTest::newRow("equal x kept in arrival order")
-            << QList<QPointF>{{1, 10}, {3, 30}, {1, 11}, {3, 31}}
-            << QList<QPointF>{{1, 10}, {1, 11}, {3, 30}, {3, 31}};
+        // clang-format off
+        QTest::newRow("ascending x appended") << QList<QPointF>{{1, 10}, {2, 20}, {3, 30}} << QList<QPointF>{{1, 10}, {2, 20}, {3, 30}};
+        QTest::newRow("smaller x inserted in place") << QList<QPointF>{{1, 10}, {3, 30}, {2, 20}, {4, 40}} << QList<QPointF>{{1, 10}, {2, 20}, {3, 30}, {4, 40}};
+        QTest::newRow("smallest x inserted first") << QList<QPointF>{{2, 20}, {3, 30}, {-1, 5}} << QList<QPointF>{{-1, 5}, {2, 20}, {3, 30}};
+        QTest::newRow("equal x kept in arrival order") << QList<QPointF>{{1, 10}, {3, 30}, {1, 11}, {3, 31}} << QList<QPointF>{{1, 10}, {1, 11}, {3, 30}, {3, 31}};
+        // clang-format on
     }
     void pointsKeptInXOrder() {
         QFETCH(QList<QPointF>, added);
@@ -125,18 +121,12 @@ private slots:
         QTest::addColumn<QList<QPointF>>("second");
         QTest::addColumn<QCPRange>("x");
         QTest::addColumn<QCPRange>("y");
-        QTest::newRow("both series")
-            << QList<QPointF>{{-3, 0.2}, {2, 1}} << QList<QPointF>{{-1, -0.5}, {5, 0.7}}
-            << QCPRange(-3, 5) << QCPRange(-0.5, 1);
-        QTest::newRow("extremes inside the line")
-            << QList<QPointF>{{0, 0.5}, {1, 0.01}, {2, 0.99}, {3, 0.5}} << QList<QPointF>{}
-            << QCPRange(0, 3) << QCPRange(0.01, 0.99);
-        QTest::newRow("out-of-order point is the smallest x")
-            << QList<QPointF>{{1, 1}, {2, 2}, {0.25, 1.5}} << QList<QPointF>{} << QCPRange(0.25, 2)
-            << QCPRange(1, 2);
-        QTest::newRow("only the second series")
-            << QList<QPointF>{} << QList<QPointF>{{10, 100}, {20, 300}} << QCPRange(10, 20)
-            << QCPRange(100, 300);
+        // clang-format off
+        QTest::newRow("both series") << QList<QPointF>{{-3, 0.2}, {2, 1}} << QList<QPointF>{{-1, -0.5}, {5, 0.7}} << QCPRange(-3, 5) << QCPRange(-0.5, 1);
+        QTest::newRow("extremes inside the line") << QList<QPointF>{{0, 0.5}, {1, 0.01}, {2, 0.99}, {3, 0.5}} << QList<QPointF>{} << QCPRange(0, 3) << QCPRange(0.01, 0.99);
+        QTest::newRow("out-of-order point is the smallest x") << QList<QPointF>{{1, 1}, {2, 2}, {0.25, 1.5}} << QList<QPointF>{} << QCPRange(0.25, 2) << QCPRange(1, 2);
+        QTest::newRow("only the second series") << QList<QPointF>{} << QList<QPointF>{{10, 100}, {20, 300}} << QCPRange(10, 20) << QCPRange(100, 300);
+        // clang-format on
     }
     void axesSpanAllDataExactly() {
         QFETCH(QList<QPointF>, first);
@@ -174,11 +164,13 @@ private slots:
     // Data an axis cannot span as it is still gives finite, usable ranges and cursor values.
     void degenerateDataGivesUsableAxes_data() {
         QTest::addColumn<QList<QPointF>>("points");
+        // clang-format off
         QTest::newRow("no points") << QList<QPointF>{};
         QTest::newRow("one point") << QList<QPointF>{{2, 3}};
         QTest::newRow("all x equal") << QList<QPointF>{{1, 0}, {1, 1}, {1, 2}};
         QTest::newRow("all y equal") << QList<QPointF>{{0, 7}, {1, 7}};
         QTest::newRow("huge equal values") << QList<QPointF>{{1e20, -1e20}, {1e20, -1e20}};
+        // clang-format on
     }
     void degenerateDataGivesUsableAxes() {
         QFETCH(QList<QPointF>, points);
@@ -204,8 +196,10 @@ private slots:
     void tickLabelsUseTheDecimalSeparator_data() {
         QTest::addColumn<char>("separator");
         QTest::addColumn<QString>("other");
+        // clang-format off
         QTest::newRow("comma") << ',' << ".";
         QTest::newRow("point") << '.' << ",";
+        // clang-format on
     }
     void tickLabelsUseTheDecimalSeparator() {
         QFETCH(char, separator);
@@ -238,10 +232,12 @@ private slots:
         QTest::addColumn<double>("across");
         QTest::addColumn<double>("down");
         QTest::addColumn<bool>("doubleClick");
+        // clang-format off
         QTest::newRow("centre, double-click") << 0.5 << 0.5 << true;
         QTest::newRow("top-left corner, double-click") << 0.0 << 0.0 << true;
         QTest::newRow("near bottom-right, double-click") << 0.9 << 0.9 << true;
         QTest::newRow("a quarter in, hovering") << 0.25 << 0.75 << false;
+        // clang-format on
     }
     void cursorValuesAreAxisValuesUnderTheMouse() {
         QFETCH(double, across);

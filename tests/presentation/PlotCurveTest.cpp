@@ -115,12 +115,13 @@ private slots:
         QTest::addColumn<QList<int>>("wavelengths");
         QTest::addColumn<bool>("blackOnly");
         QTest::addColumn<TColor>("colour");
+        // clang-format off
         QTest::newRow("black only") << QList<int>{546} << true << clBlack;
         QTest::newRow("410 keeps the series colour") << QList<int>{650, 410} << false << clRed;
-        QTest::newRow("410 on a fresh series keeps its start colour")
-            << QList<int>{410} << false << clRed;
+        QTest::newRow("410 on a fresh series keeps its start colour") << QList<int>{410} << false << clRed;
         QTest::newRow("490 turns lime") << QList<int>{411, 490} << false << clLime;
         QTest::newRow("451 highlight") << QList<int>{451} << false << clHighlight;
+        // clang-format on
     }
     void colours() {
         QFETCH(QList<int>, wavelengths);
