@@ -192,7 +192,7 @@ struct FloorPlot {
             plot.setPlottingHint(QCP::phFastPolylines, true);
         }
         plot.addGraph();
-        plot.graph(0)->setPen(QPen(QColor(0, 255, 0), 2));
+        plot.graph(0)->setPen(QPen(QColor(0, 255, 0), DefaultSeriesPenWidth));
     }
     void SetData() {
         plot.graph(0)->setData(x, y, true);

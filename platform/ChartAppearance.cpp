@@ -2,6 +2,9 @@
 
 #include "ChartTicker.h"
 #include "ColorConversion.h"
+#include "SeriesPen.h"
+
+#include <qcustomplot.h>
 
 namespace {
 
@@ -31,6 +34,18 @@ void StyleBorderAxis(QCPAxis &axis) {
     axis.setTickLabels(false);
 }
 
+Qt::PenStyle ToQtPenStyle(TSeriesLineStyle style) {
+    switch (style) {
+    case TSeriesLineStyle::Dash:
+        return Qt::DashLine;
+    case TSeriesLineStyle::Dot:
+        return Qt::DotLine;
+    case TSeriesLineStyle::Solid:
+        break;
+    }
+    return Qt::SolidLine;
+}
+
 } // namespace
 
 void ApplyChartAppearance(QCustomPlot &plot) {
@@ -54,8 +69,12 @@ void ApplyChartAppearance(QCustomPlot &plot) {
     StyleBorderAxis(*plot.yAxis2);
 }
 
-void ApplySeriesStyle(QCPGraph &graph, const QColor &color) {
-    graph.setPen(QPen(color, 2));
+QPen SeriesQPen(TColor color, const TSeriesPen &pen) {
+    return QPen(ToQColor(color), pen.width, ToQtPenStyle(pen.style));
+}
+
+void ApplySeriesStyle(QCPGraph &graph, const QPen &pen) {
+    graph.setPen(pen);
     graph.setLineStyle(QCPGraph::lsLine);
     graph.setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
     // The chart hands over only the points that decide the pixels; QCustomPlot's own sampling

@@ -57,6 +57,16 @@ private slots:
         CompareThinnedWithFullLine(zoomed, ratio_);
     }
 
+    // Snapped to device pixels, the line keeps its pen's width and dash pattern.
+    void seriesDrawsWithItsOwnPen_data() { AddPenRows(); }
+    void seriesDrawsWithItsOwnPen() {
+        QFETCH(TSeriesPen, pen);
+        TChart chart;
+        AddRangeSeries(chart);
+        AddFlatLine(chart.AddSeries("flat", clBlue, pen));
+        CheckFlatLineStroke(MeasureFlatLine(chart, clBlue), pen, ratio_);
+    }
+
 private:
     double ratio_ = 1.0;
 };
