@@ -119,10 +119,9 @@ static void BM_PlotCurve(benchmark::State &state) {
         chart->AddSeries("imaginární", clBlue);
         chart->resize(601, 379);
     }
-    QCheckBox fixuj, jenCerne;
     QImage image(601, 379, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        PlotCurve(table, StartupSetup, 546, TPlotTargets{chart1, chart2, fixuj, jenCerne});
+        PlotCurve(table, StartupSetup, 546, TPlotTargets{chart1, chart2}, TPlotOptions{});
         chart1.render(&image);
     }
 }

@@ -104,8 +104,10 @@ void Tzakladni::DrawRequest() {
         Application->MessageBox(*request.errorMessage, "CHYBA", MB_OK | MB_ICONERROR);
         return;
     }
-    PlotCurve(*table_, request.setup, request.wavelengthNm,
-              TPlotTargets{*Chart1, *Chart2, *CheckBox1, *CheckBox3});
+    PlotCurve(*table_, request.setup, request.wavelengthNm, TPlotTargets{*Chart1, *Chart2},
+              TPlotOptions{.Hold = CheckBox1->isChecked(), .BlackOnly = CheckBox3->isChecked()});
+    CheckBox1->setEnabled(true);
+    CheckBox3->setEnabled(true);
 }
 
 void Tzakladni::Npovda1Click() {
