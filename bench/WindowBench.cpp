@@ -2,6 +2,8 @@
 // window (slider change, draw request, plot, and the paint the event loop then delivers to the
 // visible chart), and the floors: bare QCustomPlot drawing the same points with the same pen
 // and size, rendered into an image or replotted and painted as a shown widget.
+#include "Chart.h"
+#include "Colors.h"
 #include "Intensity.h"
 #include "PlotCurve.h"
 #include "zakladni1.h"

@@ -1,6 +1,7 @@
 #include "oprogramu1.h"
 
 #include "ColorConversion.h"
+#include "Colors.h"
 #include "DesignFonts.h"
 #include "TopLevelWindows.h"
 #include "TopLevelWindowsModal.h"

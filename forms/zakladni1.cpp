@@ -1,8 +1,10 @@
 #include "zakladni1.h"
 
 #include "Application.h"
+#include "Chart.h"
 #include "ChartInteractions.h"
 #include "PlotCurve.h"
+#include "Shape.h"
 #include "SliderValueText.h"
 #include "TopLevelWindows.h"
 #include "VectorState.h"

@@ -6,7 +6,7 @@
 // pixels, only the curves are drawn anew.
 #include "ChartAxesPicture.h"
 #include "ChartAxisRange.h"
-#include "Colors.h"
+#include "ColorType.h"
 #include "SeriesPen.h"
 
 #include <qcustomplot.h>

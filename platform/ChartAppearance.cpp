@@ -2,6 +2,7 @@
 
 #include "ChartTicker.h"
 #include "ColorConversion.h"
+#include "Colors.h"
 #include "SeriesPen.h"
 
 #include <qcustomplot.h>

@@ -2,7 +2,7 @@
 // How both charts of the program look: silver background inside a sunken 2 px frame, a
 // transparent plot area, aliased lines in each series' pen without point markers, no legend
 // and no title.
-#include "Colors.h"
+#include "ColorType.h"
 
 class QCPGraph;
 class QCustomPlot;

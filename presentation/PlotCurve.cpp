@@ -1,6 +1,7 @@
 #include "PlotCurve.h"
 
 #include "Chart.h"
+#include "Colors.h"
 #include "PlotValues.h"
 #include "Setup.h"
 #include "VectorState.h"

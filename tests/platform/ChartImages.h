@@ -2,6 +2,7 @@
 // Chart pictures for the chart tests: curves to draw, grabs, and pixel counts.
 #include "Chart.h"
 #include "ColorConversion.h"
+#include "Colors.h"
 
 #include <QImage>
 #include <QTest>

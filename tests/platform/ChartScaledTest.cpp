@@ -1,6 +1,7 @@
 // The chart on a scaled screen: run by name, with QT_SCALE_FACTOR=2 or 1.5.
 #include "Chart.h"
 #include "ChartImages.h"
+#include "Colors.h"
 #include "TestRegistry.h"
 
 #include <QTest>

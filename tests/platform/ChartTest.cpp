@@ -1,6 +1,7 @@
 #include "Chart.h"
 #include "ChartImages.h"
 #include "ColorConversion.h"
+#include "Colors.h"
 #include "FormatSettings.h"
 #include "TestRegistry.h"
 

@@ -1,5 +1,6 @@
 #include "PlotCurve.h"
 #include "Chart.h"
+#include "Colors.h"
 #include "Intensity.h"
 #include "TestRegistry.h"
 
