@@ -3,11 +3,13 @@
 // controls they use and the colour of the start-up curve. The window is built on Qt's
 // offscreen platform and the places are read back from its widgets, so the file always
 // follows the layout. Usage: pruhovka_design_geometry OUTPUT
+#include "Chart.h"
 #include "ColorConversion.h"
 #include "WavelengthColour.h"
 #include "zakladni1.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>

@@ -2,6 +2,7 @@
 
 #include "Anchors.h"
 #include "ColorConversion.h"
+#include "Colors.h"
 #include "DesignFonts.h"
 #include "HelpText.h"
 #include "TopLevelWindows.h"

@@ -1,8 +1,10 @@
 #include "zakladni1.h"
 
 #include "Application.h"
+#include "Chart.h"
 #include "ChartInteractions.h"
 #include "PlotCurve.h"
+#include "Shape.h"
 #include "SliderValueText.h"
 #include "TopLevelWindows.h"
 #include "VectorState.h"
@@ -111,8 +113,10 @@ void Tzakladni::DrawRequest() {
         Application->MessageBox(*request.errorMessage, "CHYBA", MB_OK | MB_ICONERROR);
         return;
     }
-    PlotCurve(*table_, request.setup, request.wavelengthNm,
-              TPlotTargets{*Chart1, *Chart2, *CheckBox1, *CheckBox3});
+    PlotCurve(*table_, request.setup, request.wavelengthNm, TPlotTargets{*Chart1, *Chart2},
+              TPlotOptions{.Hold = CheckBox1->isChecked(), .BlackOnly = CheckBox3->isChecked()});
+    CheckBox1->setEnabled(true);
+    CheckBox3->setEnabled(true);
 }
 
 void Tzakladni::Npovda1Click() {

@@ -2,10 +2,8 @@
 // The main window: five parameter sliders, the screen range, the two charts (one shown at a
 // time), the draw and quit buttons, the wavelength swatch, the view switch, the readout and
 // the option boxes. It holds all the program's state, including the one intensity table.
-#include "Chart.h"
 #include "DrawRequest.h"
 #include "Setup.h"
-#include "Shape.h"
 #include "SliderRows.h"
 
 #include <QMainWindow>
@@ -21,6 +19,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class TChart;
+class TShape;
 class Tnapoveda;
 class Toprogramu;
 

@@ -3,10 +3,13 @@
 #include "zakladni1.h"
 
 #include "Anchors.h"
+#include "Chart.h"
+#include "Colors.h"
 #include "DesignFonts.h"
 #include "GroupBox.h"
 #include "RadioGroup.h"
 #include "ScrollBar.h"
+#include "Shape.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -43,11 +43,16 @@ double AxisValueAt(const QCPAxis &axis, int pixel) {
 
 } // namespace
 
-TLineSeries::TLineSeries(TChart &owner, std::string title, TColor color)
-    : owner_(owner), title_(std::move(title)), color_(color) {}
+TLineSeries::TLineSeries(TChart &owner, std::string title, TColor color, const TSeriesPen &pen)
+    : owner_(owner), title_(std::move(title)), color_(color), pen_(pen) {}
 
 void TLineSeries::SetSeriesColor(TColor color) {
     color_ = color;
+    owner_.DataChanged();
+}
+
+void TLineSeries::SetPen(const TSeriesPen &pen) {
+    pen_ = pen;
     owner_.DataChanged();
 }
 
@@ -83,12 +88,12 @@ TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
 
 TChart::~TChart() = default;
 
-TLineSeries &TChart::AddSeries(const std::string &title, TColor color) {
+TLineSeries &TChart::AddSeries(const std::string &title, TColor color, const TSeriesPen &pen) {
     auto *graph = new TChartGraph(xAxis, yAxis);
     graph->setLayer(GraphsLayer);
     graph->setName(QString::fromStdString(title));
-    ApplySeriesStyle(*graph, ToQColor(color));
-    series_.push_back(std::make_unique<TLineSeries>(*this, title, color));
+    ApplySeriesStyle(*graph, SeriesQPen(color, pen));
+    series_.push_back(std::make_unique<TLineSeries>(*this, title, color, pen));
     DataChanged();
     return *series_.back();
 }
@@ -156,7 +161,7 @@ void TChart::ApplyAutomaticRanges() {
 }
 
 void TChart::HandPointsToGraph(const TLineSeries &series, QCPGraph &graph) {
-    graph.setPen(QPen(ToQColor(series.color_), graph.pen().widthF()));
+    graph.setPen(SeriesQPen(series.color_, series.pen_));
     const double ratio = devicePixelRatioF();
     const QRect plotArea = axisRect()->rect();
     const ChartColumns columns{

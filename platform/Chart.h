@@ -6,7 +6,8 @@
 // pixels, only the curves are drawn anew.
 #include "ChartAxesPicture.h"
 #include "ChartAxisRange.h"
-#include "Colors.h"
+#include "ColorType.h"
+#include "SeriesPen.h"
 
 #include <qcustomplot.h>
 
@@ -18,15 +19,18 @@
 
 class TChart;
 
-// One line series: its points in ascending x order, its title and colour.
+// One line series: its points in ascending x order, its title, colour and pen.
 class TLineSeries {
 public:
-    TLineSeries(TChart &owner, std::string title, TColor color);
+    TLineSeries(TChart &owner, std::string title, TColor color, const TSeriesPen &pen);
 
     const std::string &Title() const { return title_; }
     TColor SeriesColor() const { return color_; }
-    // Recolours the whole line, points already added included.
+    // Recolours the whole line, points already added included; the pen stays.
     void SetSeriesColor(TColor color);
+    const TSeriesPen &Pen() const { return pen_; }
+    // Redraws the whole line with the pen's width and style, in the series colour.
+    void SetPen(const TSeriesPen &pen);
 
     void Clear();
     // color == clTeeColor draws the point in the series colour; the label is not shown.
@@ -48,6 +52,7 @@ private:
     TChart &owner_;
     std::string title_;
     TColor color_;
+    TSeriesPen pen_;
     std::vector<double> x_, y_;
     ChartExtent yExtent_;
 };
@@ -61,7 +66,7 @@ public:
     explicit TChart(QWidget *parent = nullptr);
     ~TChart() override;
 
-    TLineSeries &AddSeries(const std::string &title, TColor color);
+    TLineSeries &AddSeries(const std::string &title, TColor color, const TSeriesPen &pen = {});
     TLineSeries &Series(int index) { return *series_.at(static_cast<std::size_t>(index)); }
     int SeriesCount() const { return static_cast<int>(series_.size()); }
 

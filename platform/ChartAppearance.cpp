@@ -2,7 +2,11 @@
 
 #include "ChartTicker.h"
 #include "ColorConversion.h"
+#include "Colors.h"
 #include "DesignFonts.h"
+#include "SeriesPen.h"
+
+#include <qcustomplot.h>
 
 namespace {
 
@@ -23,6 +27,18 @@ void StyleBorderAxis(QCPAxis &axis) {
     axis.setVisible(true);
     axis.setTicks(false);
     axis.setTickLabels(false);
+}
+
+Qt::PenStyle ToQtPenStyle(TSeriesLineStyle style) {
+    switch (style) {
+    case TSeriesLineStyle::Dash:
+        return Qt::DashLine;
+    case TSeriesLineStyle::Dot:
+        return Qt::DotLine;
+    case TSeriesLineStyle::Solid:
+        break;
+    }
+    return Qt::SolidLine;
 }
 
 } // namespace
@@ -48,8 +64,12 @@ void ApplyChartAppearance(QCustomPlot &plot) {
     StyleBorderAxis(*plot.yAxis2);
 }
 
-void ApplySeriesStyle(QCPGraph &graph, const QColor &color) {
-    graph.setPen(QPen(color, 2));
+QPen SeriesQPen(TColor color, const TSeriesPen &pen) {
+    return QPen(ToQColor(color), pen.width, ToQtPenStyle(pen.style));
+}
+
+void ApplySeriesStyle(QCPGraph &graph, const QPen &pen) {
+    graph.setPen(pen);
     graph.setLineStyle(QCPGraph::lsLine);
     graph.setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
     // The chart hands over only the points that decide the pixels; QCustomPlot's own sampling

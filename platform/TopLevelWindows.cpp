@@ -1,6 +1,7 @@
 #include "TopLevelWindows.h"
 
 #include "ColorConversion.h"
+#include "Colors.h"
 #include "TopLevelWindowsX11.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 // The main window's chart interactions: the view switch, the readout on a double-click and
 // the black-only box.
+#include "Chart.h"
+#include "Colors.h"
 #include "FormatSettings.h"
 #include "MainWindowFixture.h"
 #include "MessageRecorder.h"

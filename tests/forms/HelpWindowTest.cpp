@@ -1,4 +1,5 @@
 #include "ColorConversion.h"
+#include "Colors.h"
 #include "DialogChecks.h"
 #include "TestRegistry.h"
 #include "napoveda1.h"

@@ -2,6 +2,7 @@
 // curve on axes that show it, one of the check messages or the conversion error, and the
 // window goes on; long texts and repeated zooms leave the error box and the axes readable.
 #include "Application.h"
+#include "Chart.h"
 #include "ChartAxisLimits.h"
 #include "FormatSettings.h"
 #include "MessageRecorder.h"

@@ -1,9 +1,12 @@
 #include "Application.h"
+#include "Chart.h"
 #include "ColorConversion.h"
+#include "Colors.h"
 #include "FormatSettings.h"
 #include "Intensity.h"
 #include "MainWindowFixture.h"
 #include "MessageRecorder.h"
+#include "Shape.h"
 #include "TestRegistry.h"
 #include "zakladni1.h"
 

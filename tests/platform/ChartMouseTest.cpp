@@ -1,6 +1,7 @@
 #include "Chart.h"
 #include "ChartAxisLimits.h"
 #include "ChartMouseRules.h"
+#include "Colors.h"
 #include "FuzzyCompare.h"
 #include "TestRegistry.h"
 

@@ -1,6 +1,7 @@
 #include "Chart.h"
 #include "ChartImages.h"
 #include "ColorConversion.h"
+#include "Colors.h"
 #include "FormatSettings.h"
 #include "TestRegistry.h"
 
@@ -98,6 +99,38 @@ private slots:
         for (int y = 0; y < image.height(); ++y)
             blueRows += image.pixel(middle, y) == ToQColor(clBlue).rgb();
         QCOMPARE(blueRows, 2);
+    }
+
+    // A series added with a pen of its own hands that pen to its graph and draws with it; a
+    // new colour keeps the pen.
+    void seriesDrawsWithItsOwnPen_data() { AddPenRows(); }
+    void seriesDrawsWithItsOwnPen() {
+        QFETCH(TSeriesPen, pen);
+        QFETCH(Qt::PenStyle, qtStyle);
+        TChart chart;
+        AddRangeSeries(chart);
+        TLineSeries &series = chart.AddSeries("flat", clBlue, pen);
+        AddFlatLine(series);
+        CheckFlatLineStroke(MeasureFlatLine(chart, clBlue), pen, 1.0);
+        series.SetSeriesColor(clLime);
+        chart.Flush();
+        const QPen drawn = chart.graph(1)->pen();
+        QCOMPARE(drawn.color(), ToQColor(clLime));
+        QCOMPARE(drawn.widthF(), pen.width);
+        QCOMPARE(drawn.style(), qtStyle);
+    }
+
+    // A new pen redraws the points already added.
+    void newPenRedrawsTheLine() {
+        TChart chart;
+        AddRangeSeries(chart);
+        TLineSeries &series = chart.AddSeries("flat", clBlue);
+        AddFlatLine(series);
+        CheckFlatLineStroke(MeasureFlatLine(chart, clBlue), TSeriesPen{}, 1.0);
+        const TSeriesPen dashed{1, TSeriesLineStyle::Dash};
+        series.SetPen(dashed);
+        CheckFlatLineStroke(MeasureFlatLine(chart, clBlue), dashed, 1.0);
+        QCOMPARE(series.Count(), 4000);
     }
 
     // Adding thousands of points replots once, when the chart is painted.
@@ -220,9 +253,7 @@ private slots:
 
     // The fast path draws exactly what every point drawn straight by QCustomPlot (adaptive
     // sampling off) draws.
-    void decimatedLineLooksLikeTheFullLine_data() {
-        AddThinnedLineRows();
-    }
+    void decimatedLineLooksLikeTheFullLine_data() { AddThinnedLineRows(); }
     void decimatedLineLooksLikeTheFullLine() {
         QFETCH(bool, zoomed);
         CompareThinnedWithFullLine(zoomed, 1);

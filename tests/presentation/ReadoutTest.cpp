@@ -1,4 +1,6 @@
+#include "Chart.h"
 #include "ChartInteractions.h"
+#include "Colors.h"
 #include "FormatSettings.h"
 #include "NumberText.h"
 #include "TestRegistry.h"

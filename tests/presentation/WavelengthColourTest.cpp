@@ -1,5 +1,6 @@
 #include "WavelengthColour.h"
 #include "ColorConversion.h"
+#include "Colors.h"
 #include "DrawRequest.h"
 #include "TestRegistry.h"
 
