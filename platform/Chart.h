@@ -54,7 +54,7 @@ private:
     TColor color_;
     TSeriesPen pen_;
     std::vector<double> x_, y_;
-    ChartExtent yExtent_;
+    TChartExtent yExtent_;
 };
 
 // The chart widget. Its axes span all points exactly until the user zooms (left drag right and
@@ -94,8 +94,8 @@ protected:
 
 private:
     friend class TLineSeries;
-    enum class Drag { None, Zoom, Pan };
-    static Drag DragStartedBy(Qt::MouseButton button);
+    enum class TDrag { None, Zoom, Pan };
+    static TDrag DragStartedBy(Qt::MouseButton button);
 
     // Called for every point added: only the first change since the last flush does anything.
     void DataChanged() {
@@ -118,14 +118,14 @@ private:
     bool dirty_ = false;
     bool fixedRanges_ = false;
     bool decimation_ = true;
-    Drag drag_ = Drag::None;
+    TDrag drag_ = TDrag::None;
     QPoint pressPosition_;
     QPoint dragPosition_;
-    ChartRange panStartX_, panStartY_;
+    TChartRange panStartX_, panStartY_;
     bool panMoved_ = false;
     std::optional<QPoint> lastMousePosition_;
     QVector<QCPGraphData> handedPoints_;
-    std::optional<ChartAxesPicture> drawnAxes_; // what the last whole replot drew
+    std::optional<TChartAxesPicture> drawnAxes_; // what the last whole replot drew
 };
 
 // Inline: the plotting adds thousands of points per step.

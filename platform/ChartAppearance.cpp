@@ -12,7 +12,7 @@ namespace {
 
 void StyleAxis(QCPAxis &axis) {
     const QFont font = ChartFont();
-    axis.setTicker(QSharedPointer<QCPAxisTicker>(new ChartTicker));
+    axis.setTicker(QSharedPointer<QCPAxisTicker>(new TChartTicker));
     axis.setTickLabelFont(font);
     axis.setLabelFont(font);
     axis.setTickLength(0, 4); // ticks point outwards, away from the data
@@ -75,21 +75,6 @@ void ApplySeriesStyle(QCPGraph &graph, const QPen &pen) {
     // The chart hands over only the points that decide the pixels; QCustomPlot's own sampling
     // would draw stair steps on steep flanks.
     graph.setAdaptiveSampling(false);
-}
-
-void DrawSunkenFrame(QPainter &painter, const QRect &widgetRect, const QPalette &palette) {
-    const QColor shadow = palette.color(QPalette::Dark);
-    const QColor highlight = palette.color(QPalette::Light);
-    QRect bevel = widgetRect;
-    for (int i = 0; i < ChartFrameWidth; ++i) {
-        painter.setPen(shadow);
-        painter.drawLine(bevel.topLeft(), bevel.topRight());
-        painter.drawLine(bevel.topLeft(), bevel.bottomLeft());
-        painter.setPen(highlight);
-        painter.drawLine(bevel.bottomLeft(), bevel.bottomRight());
-        painter.drawLine(bevel.topRight(), bevel.bottomRight());
-        bevel.adjust(1, 1, -1, -1);
-    }
 }
 
 void DrawZoomRectangle(QPainter &painter, const QRect &rectangle) {

@@ -20,5 +20,4 @@ void ApplyChartAppearance(QCustomPlot &plot);
 QPen SeriesQPen(TColor color, const TSeriesPen &pen);
 void ApplySeriesStyle(QCPGraph &graph, const QPen &pen);
 
-void DrawSunkenFrame(QPainter &painter, const QRect &widgetRect, const QPalette &palette);
 void DrawZoomRectangle(QPainter &painter, const QRect &rectangle);

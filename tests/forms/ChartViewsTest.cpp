@@ -54,10 +54,12 @@ private slots:
         QTest::addColumn<int>("view");
         QTest::addColumn<char>("separator");
         QTest::addColumn<bool>("drawn");
+        // clang-format off
         QTest::newRow("position, comma") << 0 << ',' << true;
         QTest::newRow("position, point") << 0 << '.' << true;
         QTest::newRow("angle, comma") << 1 << ',' << true;
         QTest::newRow("empty chart") << 0 << ',' << false;
+        // clang-format on
     }
     void readoutOnDoubleClick() {
         QFETCH(int, view);

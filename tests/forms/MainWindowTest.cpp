@@ -3,6 +3,7 @@
 #include "ColorConversion.h"
 #include "Colors.h"
 #include "FormatSettings.h"
+#include "FuzzyCompare.h"
 #include "Intensity.h"
 #include "MainWindowFixture.h"
 #include "MessageRecorder.h"
@@ -143,7 +144,9 @@ private slots:
             {"CheckBox2", {64, 72, 49, 17}},     {"ScrollBar1", {88, 16, 634, 17}},
             {"ScrollBar5", {88, 112, 634, 17}},  {"Bevel1", {-24, 0, 769, 1}}};
         for (const auto &[name, geometry] : rows)
+            // clang-format off
             QTest::newRow(name) << QString::fromLatin1(name) << geometry;
+            // clang-format on
     }
     void designGeometry() {
         QFETCH(QString, name);
@@ -236,12 +239,14 @@ private slots:
         QTest::addColumn<int>("ticked");
         QTest::addColumn<int>("arrow");
         QTest::addColumn<int>("choiceAfterArrow");
+        // clang-format off
         QTest::newRow("Poloze ticked, down") << 0 << int(Qt::Key_Down) << 1;
         QTest::newRow("Poloze ticked, right") << 0 << int(Qt::Key_Right) << 1;
         QTest::newRow("Poloze ticked, up stays") << 0 << int(Qt::Key_Up) << 0;
         QTest::newRow("Úhlu ticked, up") << 1 << int(Qt::Key_Up) << 0;
         QTest::newRow("Úhlu ticked, left") << 1 << int(Qt::Key_Left) << 0;
         QTest::newRow("Úhlu ticked, down stays") << 1 << int(Qt::Key_Down) << 1;
+        // clang-format on
     }
     void radioGroupIsOneTabStop() {
         QFETCH(int, ticked);
@@ -315,11 +320,13 @@ private slots:
     void eachSliderFeedsItsParameter_data() {
         QTest::addColumn<int>("slider");
         QTest::addColumn<int>("position");
+        // clang-format off
         QTest::newRow("D 3,7 m") << 1 << 3700;
         QTest::newRow("M 5") << 2 << 5;
         QTest::newRow("d 0,25 mm") << 3 << 250;
         QTest::newRow("lambda 650 nm") << 4 << 650;
         QTest::newRow("p 37 um") << 5 << 370;
+        // clang-format on
     }
     void eachSliderFeedsItsParameter() {
         QFETCH(int, slider);
@@ -341,11 +348,7 @@ private slots:
         for (int i = 0; i < curve.Count(); ++i) {
             const auto row = static_cast<std::size_t>(i) + 1;
             QCOMPARE(curve.XValue(i), table->x[row] * 1000);
-            QVERIFY2(std::abs(curve.YValue(i) - table->I[row]) <= 1e-12,
-                     qPrintable(QStringLiteral("point %1: %2, expected %3")
-                                    .arg(i)
-                                    .arg(curve.YValue(i), 0, 'g', 17)
-                                    .arg(table->I[row], 0, 'g', 17)));
+            QVERIFY_NEAR(curve.YValue(i), table->I[row], 1e-12);
         }
     }
 
@@ -354,18 +357,12 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("message");
-        QTest::newRow("reversed") << "30"
-                                  << "30"
-                                  << "1500" << Reversed;
-        QTest::newRow("reversed before too few") << "30"
-                                                 << "-30"
-                                                 << "5" << Reversed;
-        QTest::newRow("too few") << "-30"
-                                 << "30"
-                                 << "10" << TooFew;
-        QTest::newRow("too many") << "-30"
-                                  << "30"
-                                  << "10000" << TooMany;
+        // clang-format off
+        QTest::newRow("reversed") << "30" << "30" << "1500" << Reversed;
+        QTest::newRow("reversed before too few") << "30" << "-30" << "5" << Reversed;
+        QTest::newRow("too few") << "-30" << "30" << "10" << TooFew;
+        QTest::newRow("too many") << "-30" << "30" << "10000" << TooMany;
+        // clang-format on
     }
     void checkMessagesLeaveChartsAlone() {
         QFETCH(QString, from);
@@ -419,24 +416,17 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
-        QTest::newRow("D 2500, comma") << ',' << 1 << 2500 << "Label1"
-                                       << "2,5";
-        QTest::newRow("D 2500, point") << '.' << 1 << 2500 << "Label1"
-                                       << "2.5";
-        QTest::newRow("D at max") << ',' << 1 << 10000 << "Label1"
-                                  << "10";
-        QTest::newRow("M") << ',' << 2 << 1000 << "Label2"
-                           << "1000";
-        QTest::newRow("d at min") << ',' << 3 << 1 << "Label3"
-                                  << "0,001";
-        QTest::newRow("d 1234, point") << '.' << 3 << 1234 << "Label3"
-                                       << "1.234";
-        QTest::newRow("lambda") << ',' << 4 << 450 << "Label8"
-                                << "450";
-        QTest::newRow("p at min") << ',' << 5 << 1 << "Label13"
-                                  << "0,1";
-        QTest::newRow("p 3") << ',' << 5 << 3 << "Label13"
-                             << "0,3";
+        // clang-format off
+        QTest::newRow("D 2500, comma") << ',' << 1 << 2500 << "Label1" << "2,5";
+        QTest::newRow("D 2500, point") << '.' << 1 << 2500 << "Label1" << "2.5";
+        QTest::newRow("D at max") << ',' << 1 << 10000 << "Label1" << "10";
+        QTest::newRow("M") << ',' << 2 << 1000 << "Label2" << "1000";
+        QTest::newRow("d at min") << ',' << 3 << 1 << "Label3" << "0,001";
+        QTest::newRow("d 1234, point") << '.' << 3 << 1234 << "Label3" << "1.234";
+        QTest::newRow("lambda") << ',' << 4 << 450 << "Label8" << "450";
+        QTest::newRow("p at min") << ',' << 5 << 1 << "Label13" << "0,1";
+        QTest::newRow("p 3") << ',' << 5 << 3 << "Label13" << "0,3";
+        // clang-format on
     }
     void labelTexts() {
         QFETCH(char, separator);
@@ -452,6 +442,7 @@ private slots:
     void swatch_data() {
         QTest::addColumn<QList<int>>("positions");
         QTest::addColumn<TColor>("colour");
+        // clang-format off
         QTest::newRow("450 leaves it") << QList<int>{450} << clLime;
         QTest::newRow("451 highlight") << QList<int>{451} << clHighlight;
         QTest::newRow("490 leaves it") << QList<int>{451, 490} << clHighlight;
@@ -459,6 +450,7 @@ private slots:
         QTest::newRow("411 then 410 stays blue") << QList<int>{411, 410} << clBlue;
         QTest::newRow("379 black") << QList<int>{379} << clBlack;
         QTest::newRow("650 red") << QList<int>{650} << clRed;
+        // clang-format on
     }
     void swatch() {
         QFETCH(QList<int>, positions);
@@ -523,10 +515,12 @@ private slots:
     void shrinksUntilTheChartsVanish_data() {
         QTest::addColumn<QSize>("requested");
         QTest::addColumn<QSize>("client");
+        // clang-format off
         QTest::newRow("design") << QSize(745, 537) << QSize(745, 537);
         QTest::newRow("smaller") << QSize(400, 300) << QSize(400, 300);
         QTest::newRow("charts vanish") << QSize(144, 158) << QSize(144, 158);
         QTest::newRow("smaller still") << QSize(60, 40) << QSize(144, 158);
+        // clang-format on
     }
     void shrinksUntilTheChartsVanish() {
         QFETCH(QSize, requested);
@@ -545,14 +539,12 @@ private slots:
     void groupFramesClearTheirFirstControls_data() {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("first");
-        QTest::newRow("GroupBox2") << "GroupBox2"
-                                   << "ScrollBar1";
-        QTest::newRow("GroupBox1") << "GroupBox1"
-                                   << "Edit1";
-        QTest::newRow("RadioGroup1") << "RadioGroup1"
-                                     << "RadioGroup1Item0";
-        QTest::newRow("GroupBox3") << "GroupBox3"
-                                   << "Edit4";
+        // clang-format off
+        QTest::newRow("GroupBox2") << "GroupBox2" << "ScrollBar1";
+        QTest::newRow("GroupBox1") << "GroupBox1" << "Edit1";
+        QTest::newRow("RadioGroup1") << "RadioGroup1" << "RadioGroup1Item0";
+        QTest::newRow("GroupBox3") << "GroupBox3" << "Edit4";
+        // clang-format on
     }
     void groupFramesClearTheirFirstControls() {
         QFETCH(QString, group);

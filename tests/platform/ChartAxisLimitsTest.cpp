@@ -23,7 +23,7 @@ double Above(double value) {
 
 // The labels of the ticks that lie within the range, in axis order.
 QStringList LabelsWithin(const QCPRange &range) {
-    ChartTicker ticker;
+    TChartTicker ticker;
     QVector<double> ticks;
     QVector<QString> labels;
     ticker.generate(range, QLocale::c(), 'g', 6, ticks, nullptr, &labels);

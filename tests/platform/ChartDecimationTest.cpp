@@ -11,7 +11,7 @@
 namespace {
 
 std::vector<std::size_t> Decimate(const QList<double> &x, const QList<double> &y,
-                                  const ChartColumns &columns) {
+                                  const TChartColumns &columns) {
     return DecimateToPixelColumns(std::span<const double>(x.data(), x.size()),
                                   std::span<const double>(y.data(), y.size()), columns);
 }

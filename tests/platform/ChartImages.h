@@ -159,8 +159,10 @@ inline Rendering RenderFringes(bool decimation, bool zoomed) {
 // the plot.
 inline void AddThinnedLineRows() {
     QTest::addColumn<bool>("zoomed");
+    // clang-format off
     QTest::newRow("whole curve") << false;
     QTest::newRow("zoomed into a flank, line leaving the plot") << true;
+    // clang-format on
 }
 
 // The thinned line against every point drawn, at the device pixel ratio the test runs with:

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <cmath>
 
-Q_DECLARE_METATYPE(ChartDragAction)
+Q_DECLARE_METATYPE(TChartDragAction)
 
 namespace {
 
@@ -66,10 +66,10 @@ private slots:
     void dragActionOnRelease_data() {
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<QPoint>("moved");
-        QTest::addColumn<ChartDragAction>("action");
-        const auto zoom = ChartDragAction::ZoomToRectangle;
-        const auto restore = ChartDragAction::RestoreAutomaticRanges;
-        const auto none = ChartDragAction::None;
+        QTest::addColumn<TChartDragAction>("action");
+        const auto zoom = TChartDragAction::ZoomToRectangle;
+        const auto restore = TChartDragAction::RestoreAutomaticRanges;
+        const auto none = TChartDragAction::None;
         // clang-format off
         QTest::newRow("17 right, 17 down zooms") << Qt::LeftButton << QPoint(17, 17) << zoom;
         QTest::newRow("far right and down zooms") << Qt::LeftButton << QPoint(300, 200) << zoom;
@@ -91,7 +91,7 @@ private slots:
     void dragActionOnRelease() {
         QFETCH(Qt::MouseButton, button);
         QFETCH(QPoint, moved);
-        QFETCH(ChartDragAction, action);
+        QFETCH(TChartDragAction, action);
         const QPoint press(200, 150);
         QCOMPARE(DragActionOnRelease(button, press, press + moved), action);
     }
@@ -113,7 +113,7 @@ private slots:
         QFETCH(double, axisPixels);
         QFETCH(double, lower);
         QFETCH(double, upper);
-        const ChartRange panned = PannedRange({0.0, 10.0}, dragged, axisPixels);
+        const TChartRange panned = PannedRange({0.0, 10.0}, dragged, axisPixels);
         QCOMPARE(panned.lower, lower);
         QCOMPARE(panned.upper, upper);
     }
