@@ -1,9 +1,7 @@
 #pragma once
 // Colour values: 0x00BBGGRR for a fixed colour, or a reference to a desktop system colour
 // (high bit set, system colour index in the low byte) resolved when it is drawn.
-#include <cstdint>
-
-using TColor = std::uint32_t;
+#include "ColorType.h"
 
 constexpr TColor SystemColorFlag = 0x80000000u;
 constexpr bool IsSystemColor(TColor color) {
@@ -14,8 +12,6 @@ constexpr int SystemColorIndex(TColor color) {
 }
 
 constexpr TColor clBlack = 0x000000;
-constexpr TColor clMaroon = 0x000080;
-constexpr TColor clGreen = 0x008000;
 constexpr TColor clPurple = 0x800080;
 constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clLime = 0x00FF00;
@@ -32,9 +28,6 @@ constexpr TColor clHighlight = SystemColorFlag | 13;
 constexpr TColor clHighlightText = SystemColorFlag | 14;
 constexpr TColor clBtnFace = SystemColorFlag | 15;
 constexpr TColor clBtnText = SystemColorFlag | 18;
-
-// The chart's "use the series colour" value for a point.
-constexpr TColor clTeeColor = 0x20000000;
 
 constexpr TColor RGBColor(int r, int g, int b) {
     return static_cast<TColor>(r) | (static_cast<TColor>(g) << 8) | (static_cast<TColor>(b) << 16);

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -89,6 +88,13 @@ long long DecimalMagnitude(const TNumberParts &parts) {
     return negativeExponent ? magnitude - exponent : magnitude + exponent;
 }
 
+// The exponent of std::to_chars ("+15", "-05") as the program writes it ("E15", "E-5"). It is
+// never 0: that exponent is written in fixed notation.
+std::string ExponentText(const std::string &signAndDigits) {
+    const std::size_t firstDigit = signAndDigits.find_first_not_of('0', 1);
+    return (signAndDigits[0] == '-' ? "E-" : "E") + signAndDigits.substr(firstDigit);
+}
+
 } // namespace
 
 double StrToFloat(const std::string &text) {
@@ -119,49 +125,16 @@ std::string FloatToStr(double value) {
     if (std::isinf(value))
         return value > 0 ? "INF" : "-INF";
     if (value == 0.0)
-        return "0";
+        return "0"; // negative zero too
 
-    // d.dddddddddddddde±XX: the value rounded to 15 significant digits.
-    char buffer[64];
+    // printf's %.15g: fixed for decimal exponents in [-4, 15), trailing zeros removed.
+    char buffer[32];
     const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    const std::string scientific(buffer, result.ptr);
-    const std::size_t ePos = scientific.find('e');
-    const bool negative = scientific[0] == '-';
-    std::string digits;
-    for (std::size_t i = negative ? 1 : 0; i < ePos; ++i) {
-        if (scientific[i] != '.')
-            digits += scientific[i];
-    }
-    const int exponent = std::atoi(scientific.c_str() + ePos + 1);
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
-    const char separator = FormatSettings.DecimalSeparator;
-    std::string text = negative ? "-" : "";
-    if (exponent >= -4 && exponent < 15) {
-        if (exponent < 0) {
-            text += "0";
-            text += separator;
-            text += std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-        } else {
-            const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= integerDigits) {
-                text += digits + std::string(integerDigits - digits.size(), '0');
-            } else {
-                text += digits.substr(0, integerDigits);
-                text += separator;
-                text += digits.substr(integerDigits);
-            }
-        }
-    } else {
-        text += digits.substr(0, 1);
-        if (digits.size() > 1) {
-            text += separator;
-            text += digits.substr(1);
-        }
-        text += 'E';
-        text += std::to_string(exponent);
-    }
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string text(buffer, result.ptr);
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text[point] = FormatSettings.DecimalSeparator;
+    if (const std::size_t e = text.find('e'); e != std::string::npos)
+        text.replace(e, std::string::npos, ExponentText(text.substr(e + 1)));
     return text;
 }

@@ -2,6 +2,8 @@
 // window (slider change, draw request, plot, and the paint the event loop then delivers to the
 // visible chart), and the floors: bare QCustomPlot drawing the same points with the same pen
 // and size, rendered into an image or replotted and painted as a shown widget.
+#include "Chart.h"
+#include "Colors.h"
 #include "Intensity.h"
 #include "PlotCurve.h"
 #include "zakladni1.h"
@@ -119,10 +121,9 @@ static void BM_PlotCurve(benchmark::State &state) {
         chart->AddSeries("imaginární", clBlue);
         chart->resize(601, 379);
     }
-    QCheckBox fixuj, jenCerne;
     QImage image(601, 379, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        PlotCurve(table, StartupSetup, 546, TPlotTargets{chart1, chart2, fixuj, jenCerne});
+        PlotCurve(table, StartupSetup, 546, TPlotTargets{chart1, chart2}, TPlotOptions{});
         chart1.render(&image);
     }
 }
@@ -192,7 +193,7 @@ struct FloorPlot {
             plot.setPlottingHint(QCP::phFastPolylines, true);
         }
         plot.addGraph();
-        plot.graph(0)->setPen(QPen(QColor(0, 255, 0), 2));
+        plot.graph(0)->setPen(QPen(QColor(0, 255, 0), DefaultSeriesPenWidth));
     }
     void SetData() {
         plot.graph(0)->setData(x, y, true);

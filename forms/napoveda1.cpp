@@ -2,6 +2,7 @@
 
 #include "Anchors.h"
 #include "ColorConversion.h"
+#include "Colors.h"
 #include "DesignFonts.h"
 #include "HelpText.h"
 #include "TopLevelWindows.h"
@@ -68,13 +69,10 @@ void WriteParagraphs(QTextDocument &document, const std::vector<THelpParagraph> 
 Tnapoveda::Tnapoveda(QWidget *parent) : QWidget(parent, FixedDialogBorder) {
     setWindowTitle(QString::fromUtf8("Nápověda"));
     setFixedSize(681, 481);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, ToQColor(clBtnFace));
-    setPalette(background);
-    setAutoFillBackground(true);
+    SetButtonFaceBackground(this);
     CreateRichEdit();
     PlaceOnFirstShow(this); // later showings keep where the user left it
-    focusWasInProgram = QGuiApplication::focusWindow() != nullptr;
+    focusWasInProgram_ = QGuiApplication::focusWindow() != nullptr;
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Tnapoveda::FocusWindowChanged);
 }
 
@@ -126,8 +124,8 @@ void Tnapoveda::showEvent(QShowEvent *event) {
 // The focus window becomes null when the user switches to another program, so a change
 // from null is a return to the program and keeps the text (and its scroll position).
 void Tnapoveda::FocusWindowChanged(QWindow *focusWindow) {
-    const bool fromAnotherWindowOfProgram = focusWasInProgram;
-    focusWasInProgram = focusWindow != nullptr;
+    const bool fromAnotherWindowOfProgram = focusWasInProgram_;
+    focusWasInProgram_ = focusWindow != nullptr;
     if (focusWindow != nullptr && focusWindow == windowHandle() && fromAnotherWindowOfProgram)
         FormActivate();
 }

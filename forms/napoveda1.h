@@ -34,5 +34,5 @@ private:
     void BuildText();
     void FocusWindowChanged(QWindow *focusWindow);
 
-    bool focusWasInProgram = false; // a window of the program had the focus before the change
+    bool focusWasInProgram_ = false; // a window of the program had the focus before the change
 };

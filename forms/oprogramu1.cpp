@@ -1,6 +1,5 @@
 #include "oprogramu1.h"
 
-#include "ColorConversion.h"
 #include "DesignFonts.h"
 #include "TopLevelWindows.h"
 #include "TopLevelWindowsModal.h"
@@ -13,10 +12,7 @@ Toprogramu::Toprogramu(QWidget *parent) : QDialog(parent, FixedDialogBorder) {
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Program"));
     setFixedSize(441, 204);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, ToQColor(clBtnFace));
-    setPalette(background);
-    setAutoFillBackground(true);
+    SetButtonFaceBackground(this);
 
     Bevel2 = new QFrame(this); // created first, so the labels are drawn over it
     Bevel2->setObjectName(QStringLiteral("Bevel2"));

@@ -1,8 +1,10 @@
 #include "zakladni1.h"
 
 #include "Application.h"
+#include "Chart.h"
 #include "ChartInteractions.h"
 #include "PlotCurve.h"
+#include "Shape.h"
 #include "SliderValueText.h"
 #include "TopLevelWindows.h"
 #include "VectorState.h"
@@ -40,11 +42,16 @@ Tzakladni::~Tzakladni() = default;
 void Tzakladni::ConnectHandlers() {
     ConnectHandler(Button1, &QPushButton::clicked, this, &Tzakladni::Button1Click);
     ConnectHandler(Button4, &QPushButton::clicked, this, &Tzakladni::Button4Click);
-    ConnectHandler(ScrollBars[0], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar1Change);
-    ConnectHandler(ScrollBars[1], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar2Change);
-    ConnectHandler(ScrollBars[2], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar3Change);
-    ConnectHandler(ScrollBars[3], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar4Change);
-    ConnectHandler(ScrollBars[4], &QScrollBar::valueChanged, this, &Tzakladni::ScrollBar5Change);
+    ConnectHandler(ScrollBar(TSliderRow::ScreenDistance), &QScrollBar::valueChanged, this,
+                   &Tzakladni::ScrollBar1Change);
+    ConnectHandler(ScrollBar(TSliderRow::ApertureCount), &QScrollBar::valueChanged, this,
+                   &Tzakladni::ScrollBar2Change);
+    ConnectHandler(ScrollBar(TSliderRow::Spacing), &QScrollBar::valueChanged, this,
+                   &Tzakladni::ScrollBar3Change);
+    ConnectHandler(ScrollBar(TSliderRow::Wavelength), &QScrollBar::valueChanged, this,
+                   &Tzakladni::ScrollBar4Change);
+    ConnectHandler(ScrollBar(TSliderRow::ApertureSize), &QScrollBar::valueChanged, this,
+                   &Tzakladni::ScrollBar5Change);
     ConnectHandler(Npovda1, &QAction::triggered, this, &Tzakladni::Npovda1Click);
     ConnectHandler(Oprogramu1, &QAction::triggered, this, &Tzakladni::Oprogramu1Click);
     ConnectHandler(RadioGroup1Items, &QButtonGroup::idClicked, this, &Tzakladni::RadioGroup1Click);
@@ -62,27 +69,27 @@ void Tzakladni::Button4Click() {
 }
 
 void Tzakladni::ScrollBar1Change() {
-    SliderChanged(1);
+    SliderChanged(TSliderRow::ScreenDistance);
 }
 void Tzakladni::ScrollBar2Change() {
-    SliderChanged(2);
+    SliderChanged(TSliderRow::ApertureCount);
 }
 void Tzakladni::ScrollBar3Change() {
-    SliderChanged(3);
+    SliderChanged(TSliderRow::Spacing);
 }
 void Tzakladni::ScrollBar4Change() {
-    SliderChanged(4);
+    SliderChanged(TSliderRow::Wavelength);
 }
 void Tzakladni::ScrollBar5Change() {
-    SliderChanged(5);
+    SliderChanged(TSliderRow::ApertureSize);
 }
 
-void Tzakladni::SliderChanged(int number) {
-    const auto row = static_cast<std::size_t>(number - 1);
-    const int position = ScrollBars[row]->value();
-    valueLabels_[row]->setText(QString::fromStdString(SliderValueText(number, position)));
-    valueLabels_[row]->adjustSize();
-    if (number == 4) {
+void Tzakladni::SliderChanged(TSliderRow row) {
+    const int position = ScrollBar(row)->value();
+    QLabel *label = valueLabels_[SliderIndex(row)];
+    label->setText(QString::fromStdString(SliderValueText(row, position)));
+    label->adjustSize();
+    if (row == TSliderRow::Wavelength) {
         if (const auto colour = WavelengthColour(position))
             Shape1->SetBrushColor(*colour);
     }
@@ -91,8 +98,10 @@ void Tzakladni::SliderChanged(int number) {
 }
 
 TSliderPositions Tzakladni::SliderPositions() const {
-    return TSliderPositions{ScrollBars[0]->value(), ScrollBars[1]->value(), ScrollBars[2]->value(),
-                            ScrollBars[3]->value(), ScrollBars[4]->value()};
+    TSliderPositions positions;
+    for (const TSliderRowFacts &row : SliderRows())
+        positions.*row.position = ScrollBar(row.row)->value();
+    return positions;
 }
 
 void Tzakladni::DrawRequest() {
@@ -104,8 +113,10 @@ void Tzakladni::DrawRequest() {
         Application->MessageBox(*request.errorMessage, "CHYBA", MB_OK | MB_ICONERROR);
         return;
     }
-    PlotCurve(*table_, request.setup, request.wavelengthNm,
-              TPlotTargets{*Chart1, *Chart2, *CheckBox1, *CheckBox3});
+    PlotCurve(*table_, request.setup, request.wavelengthNm, TPlotTargets{*Chart1, *Chart2},
+              TPlotOptions{.Hold = CheckBox1->isChecked(), .BlackOnly = CheckBox3->isChecked()});
+    CheckBox1->setEnabled(true);
+    CheckBox3->setEnabled(true);
 }
 
 void Tzakladni::Npovda1Click() {

@@ -2,10 +2,9 @@
 // The main window: five parameter sliders, the screen range, the two charts (one shown at a
 // time), the draw and quit buttons, the wavelength swatch, the view switch, the readout and
 // the option boxes. It holds all the program's state, including the one intensity table.
-#include "Chart.h"
 #include "DrawRequest.h"
 #include "Setup.h"
-#include "Shape.h"
+#include "SliderRows.h"
 
 #include <QMainWindow>
 #include <array>
@@ -20,6 +19,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class TChart;
+class TShape;
 class Tnapoveda;
 class Toprogramu;
 
@@ -51,7 +52,7 @@ public:
     // Controls, named as in the design.
     QFrame *Bevel1 = nullptr;
     QGroupBox *GroupBox2 = nullptr;
-    std::array<QScrollBar *, 5> ScrollBars{};
+    std::array<QScrollBar *, SliderRowCount> ScrollBars{};
     TChart *Chart1 = nullptr;
     TChart *Chart2 = nullptr;
     TShape *Shape1 = nullptr;
@@ -67,6 +68,9 @@ public:
     QAction *Npovda1 = nullptr;
     QAction *Oprogramu1 = nullptr;
 
+    // The slider of a row.
+    QScrollBar *ScrollBar(TSliderRow row) const { return ScrollBars[SliderIndex(row)]; }
+    // The sliders numbered 1 to 5 from the top, as in their object names.
     QScrollBar *ScrollBar(int number) const {
         return ScrollBars[static_cast<std::size_t>(number - 1)];
     }
@@ -80,12 +84,12 @@ private:
     void SetTabOrder();
 
     // A slider moved: its label, the swatch for the wavelength, a redraw when "Auto" is on.
-    void SliderChanged(int number);
+    void SliderChanged(TSliderRow row);
     // Reads the range texts and sliders, checks them, computes and plots.
     void DrawRequest();
     TSliderPositions SliderPositions() const;
 
-    std::array<QLabel *, 5> valueLabels_{};
+    std::array<QLabel *, SliderRowCount> valueLabels_{};
     std::unique_ptr<TIntensityTable> table_;
     Tnapoveda *napoveda_ = nullptr;
     Toprogramu *oprogramu_ = nullptr;

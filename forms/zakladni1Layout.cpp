@@ -3,10 +3,13 @@
 #include "zakladni1.h"
 
 #include "Anchors.h"
+#include "Chart.h"
+#include "Colors.h"
 #include "DesignFonts.h"
 #include "GroupBox.h"
 #include "RadioGroup.h"
 #include "ScrollBar.h"
+#include "Shape.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <string_view>
 
 namespace {
 
@@ -25,32 +29,21 @@ constexpr QRect ChartRect(8, 150, 601, 379);
 // nothing; any smaller, the right-hand column would slide over the place they leave.
 constexpr QSize MinimumClientSize = ClientSize - ChartRect.size();
 
-struct TSliderRowDesign {
-    int top;
-    const char *symbolName, *symbolText;
-    const char *valueName, *valueText;
-    const char *unitName, *unitText; // unitName may be null
-    int min, max, start;
-};
+// The labels of a slider row stand a little lower than its slider.
+constexpr int LabelDrop = 3;
 
-// The value labels show the start-up texts of the design; the sliders' change handlers
-// write them from then on.
-const TSliderRowDesign SliderRows[5] = {
-    {16, "Label4", " D =", "Label1", "2", "Label15", "m", 100, 10000, 2000},
-    {40, "Label5", "M= ", "Label2", "2", nullptr, nullptr, 1, 1000, 2},
-    {64, "Label6", "d =", "Label3", "0,1", "Label17", "mm", 1, 5000, 100},
-    {88, "Label7", "λ =", "Label8", "546", "Label18", "nm", 10, 1000, 546},
-    {112, "Label14", "p =", "Label13", "10", "Label9", "µ", 1, 10000, 100},
-};
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-template <typename W> W *Create(QWidget *parent, const char *name, const QRect &rect) {
+template <typename W> W *Create(QWidget *parent, std::string_view name, const QRect &rect) {
     auto *widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
+    widget->setObjectName(Text(name));
     widget->setGeometry(rect);
     return widget;
 }
 
-QLabel *CreateLabel(QWidget *parent, const char *name, const QString &text, QPoint at) {
+QLabel *CreateLabel(QWidget *parent, std::string_view name, const QString &text, QPoint at) {
     auto *label = Create<QLabel>(parent, name, QRect(at, QSize(1, 1)));
     label->setText(text);
     label->adjustSize();
@@ -124,31 +117,30 @@ void Tzakladni::CreateControls() {
 
 void Tzakladni::CreateSliderRows() {
     GroupBox2->resize(730, 140);
-    for (std::size_t row = 0; row < 5; ++row) {
-        const TSliderRowDesign &design = SliderRows[row];
-        const int labelTop = design.top + 3;
-        CreateLabel(GroupBox2, design.symbolName, QString::fromUtf8(design.symbolText),
-                    {8, labelTop});
-        valueLabels_[row] = CreateLabel(GroupBox2, design.valueName,
-                                        QString::fromUtf8(design.valueText), {32, labelTop});
-        if (design.unitName)
-            CreateLabel(GroupBox2, design.unitName, QString::fromUtf8(design.unitText),
-                        {64, labelTop});
+    for (const TSliderRowFacts &row : SliderRows()) {
+        const int labelTop = row.top + LabelDrop;
+        CreateLabel(GroupBox2, row.names.symbolLabel, Text(row.texts.symbol), {8, labelTop});
+        valueLabels_[SliderIndex(row.row)] = CreateLabel(
+            GroupBox2, row.names.valueLabel, Text(row.texts.startValue), {32, labelTop});
+        if (!row.names.unitLabel.empty())
+            CreateLabel(GroupBox2, row.names.unitLabel, Text(row.texts.unit), {64, labelTop});
 
         auto *slider = new TScrollBar(GroupBox2);
-        slider->setObjectName(QStringLiteral("ScrollBar%1").arg(row + 1));
-        slider->setRange(design.min, design.max);
-        slider->setValue(design.start);
-        slider->setSingleStep(1);
-        slider->setPageStep(1);
-        SetAnchors(slider, QRect(88, design.top, 634, 17), AnchorsLeftTopRight);
-        ScrollBars[row] = slider;
+        slider->setObjectName(Text(row.names.slider));
+        slider->setRange(row.range.min, row.range.max);
+        slider->setValue(row.range.start);
+        slider->setSingleStep(row.range.singleStep);
+        slider->setPageStep(row.range.pageStep);
+        SetAnchors(slider, QRect(88, row.top, 634, 17), AnchorsLeftTopRight);
+        ScrollBars[SliderIndex(row.row)] = slider;
     }
     // The micrometre unit: "µ" followed by "m", placed right after the µ so that the unit
     // reads as one word with the stand-in font.
-    QLabel *mu = GroupBox2->findChild<QLabel *>(QStringLiteral("Label9"));
+    const TSliderRowFacts &size = SliderRowFacts(TSliderRow::ApertureSize);
+    QLabel *mu = GroupBox2->findChild<QLabel *>(Text(size.names.unitLabel));
     const int muWidth = mu->fontMetrics().horizontalAdvance(mu->text());
-    CreateLabel(GroupBox2, "Label19", QStringLiteral("m"), {mu->x() + muWidth, 115});
+    CreateLabel(GroupBox2, "Label19", QStringLiteral("m"),
+                {mu->x() + muWidth, size.top + LabelDrop});
 }
 
 void Tzakladni::CreateRightColumn() {

@@ -4,6 +4,7 @@
 #include "Intensity.h"
 #include "NumberText.h"
 #include "PlotValues.h"
+#include "SliderRows.h"
 
 namespace {
 
@@ -15,11 +16,8 @@ TDrawRequest Refused(const char *message) {
 
 TSetup SetupFrom(const TSliderPositions &sliders) {
     TSetup setup;
-    setup.D = sliders.D * 0.001;
-    setup.M = sliders.M;
-    setup.d = sliders.d * 1e-6;
-    setup.lambda = sliders.lambda * 1e-9;
-    setup.p = sliders.p * 1e-7;
+    for (const TSliderRowFacts &row : SliderRows())
+        setup.*row.parameter = sliders.*row.position * row.siPerPosition;
     return setup;
 }
 

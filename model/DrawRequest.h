@@ -2,17 +2,10 @@
 // A draw request's conversion and checks: the three range texts and the five slider
 // positions become a setup and a screen range, or the message of the first failed check.
 #include "Setup.h"
+#include "SliderRows.h"
 
 #include <optional>
 #include <string>
-
-struct TSliderPositions {
-    int D = 0;      // ScrollBar1, mm
-    int M = 0;      // ScrollBar2, count
-    int d = 0;      // ScrollBar3, µm
-    int lambda = 0; // ScrollBar4, nm
-    int p = 0;      // ScrollBar5, 0.1 µm
-};
 
 struct TDrawRequest {
     std::optional<std::string> errorMessage; // set when a check failed

@@ -1,14 +1,12 @@
 #include "Application.h"
 
+#include <QFileInfo>
 #include <cctype>
 
 TApplication *Application = nullptr;
 
 std::string ApplicationTitleFromPath(const std::string &executablePath) {
-    const std::size_t slash = executablePath.find_last_of('/');
-    std::string name =
-        slash == std::string::npos ? executablePath : executablePath.substr(slash + 1);
-    name = name.substr(0, name.find('.'));
+    std::string name = QFileInfo(QString::fromStdString(executablePath)).baseName().toStdString();
     for (std::size_t i = 1; i < name.size(); ++i)
         name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
     return name;

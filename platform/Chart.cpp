@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 #include <algorithm>
 #include <utility>
 
@@ -24,11 +25,11 @@ const QString GraphsLayer = QStringLiteral("graphs");
 // How far beyond each edge of the plot area a curve's pen reaches, in logical pixels.
 constexpr double PenReach = 2.0;
 
-ChartRange ToChartRange(const QCPRange &range) {
+TChartRange ToChartRange(const QCPRange &range) {
     return {range.lower, range.upper};
 }
 
-void SetAxisRange(QCPAxis &axis, const ChartRange &range) {
+void SetAxisRange(QCPAxis &axis, const TChartRange &range) {
     axis.setRange(range.lower, range.upper);
 }
 
@@ -43,11 +44,16 @@ double AxisValueAt(const QCPAxis &axis, int pixel) {
 
 } // namespace
 
-TLineSeries::TLineSeries(TChart &owner, std::string title, TColor color)
-    : owner_(owner), title_(std::move(title)), color_(color) {}
+TLineSeries::TLineSeries(TChart &owner, std::string title, TColor color, const TSeriesPen &pen)
+    : owner_(owner), title_(std::move(title)), color_(color), pen_(pen) {}
 
 void TLineSeries::SetSeriesColor(TColor color) {
     color_ = color;
+    owner_.DataChanged();
+}
+
+void TLineSeries::SetPen(const TSeriesPen &pen) {
+    pen_ = pen;
     owner_.DataChanged();
 }
 
@@ -83,12 +89,12 @@ TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
 
 TChart::~TChart() = default;
 
-TLineSeries &TChart::AddSeries(const std::string &title, TColor color) {
+TLineSeries &TChart::AddSeries(const std::string &title, TColor color, const TSeriesPen &pen) {
     auto *graph = new TChartGraph(xAxis, yAxis);
     graph->setLayer(GraphsLayer);
     graph->setName(QString::fromStdString(title));
-    ApplySeriesStyle(*graph, ToQColor(color));
-    series_.push_back(std::make_unique<TLineSeries>(*this, title, color));
+    ApplySeriesStyle(*graph, SeriesQPen(color, pen));
+    series_.push_back(std::make_unique<TLineSeries>(*this, title, color, pen));
     DataChanged();
     return *series_.back();
 }
@@ -143,7 +149,7 @@ void TChart::ReplotChangedLayers() {
 }
 
 void TChart::ApplyAutomaticRanges() {
-    ChartExtent x, y;
+    TChartExtent x, y;
     for (const auto &series : series_) {
         if (series->x_.empty())
             continue;
@@ -156,10 +162,10 @@ void TChart::ApplyAutomaticRanges() {
 }
 
 void TChart::HandPointsToGraph(const TLineSeries &series, QCPGraph &graph) {
-    graph.setPen(QPen(ToQColor(series.color_), graph.pen().widthF()));
+    graph.setPen(SeriesQPen(series.color_, series.pen_));
     const double ratio = devicePixelRatioF();
     const QRect plotArea = axisRect()->rect();
-    const ChartColumns columns{
+    const TChartColumns columns{
         xAxis->range().lower, xAxis->range().upper,    decimation_ ? plotArea.width() : 0,
         PenReach * ratio,     double(plotArea.left()), ratio};
     const std::vector<std::size_t> kept = DecimateToPixelColumns(series.x_, series.y_, columns);
@@ -184,8 +190,8 @@ void TChart::paintEvent(QPaintEvent *event) {
         Flush();
     QCustomPlot::paintEvent(event);
     QPainter painter(this);
-    DrawSunkenFrame(painter, rect(), palette());
-    if (drag_ == Drag::Zoom)
+    qDrawShadePanel(&painter, rect(), palette(), true, ChartFrameWidth); // the sunken bevel
+    if (drag_ == TDrag::Zoom)
         DrawZoomRectangle(painter, QRect(pressPosition_, dragPosition_).normalized());
 }
 
@@ -203,17 +209,17 @@ bool TChart::OnChartArea(QPoint position) const {
     return axisRect()->outerRect().contains(position);
 }
 
-TChart::Drag TChart::DragStartedBy(Qt::MouseButton button) {
+TChart::TDrag TChart::DragStartedBy(Qt::MouseButton button) {
     if (button == Qt::LeftButton)
-        return Drag::Zoom;
+        return TDrag::Zoom;
     if (button == Qt::RightButton)
-        return Drag::Pan;
-    return Drag::None;
+        return TDrag::Pan;
+    return TDrag::None;
 }
 
 void TChart::mousePressEvent(QMouseEvent *event) {
     lastMousePosition_ = event->pos();
-    if (drag_ != Drag::None || !OnChartArea(event->pos()))
+    if (drag_ != TDrag::None || !OnChartArea(event->pos()))
         return;
     if (dirty_)
         Flush(); // zoom and pan start from the ranges and plot area about to be shown
@@ -226,10 +232,10 @@ void TChart::mousePressEvent(QMouseEvent *event) {
 
 void TChart::mouseMoveEvent(QMouseEvent *event) {
     lastMousePosition_ = event->pos();
-    if (drag_ == Drag::None)
+    if (drag_ == TDrag::None)
         return;
     dragPosition_ = event->pos();
-    if (drag_ == Drag::Pan)
+    if (drag_ == TDrag::Pan)
         PanTo(event->pos());
     else
         update(); // the zoom rectangle
@@ -237,18 +243,18 @@ void TChart::mouseMoveEvent(QMouseEvent *event) {
 
 void TChart::mouseReleaseEvent(QMouseEvent *event) {
     lastMousePosition_ = event->pos();
-    if (drag_ == Drag::None || DragStartedBy(event->button()) != drag_)
+    if (drag_ == TDrag::None || DragStartedBy(event->button()) != drag_)
         return;
-    drag_ = Drag::None;
+    drag_ = TDrag::None;
     update();
     switch (DragActionOnRelease(event->button(), pressPosition_, event->pos())) {
-    case ChartDragAction::ZoomToRectangle:
+    case TChartDragAction::ZoomToRectangle:
         ZoomTo(pressPosition_, event->pos());
         break;
-    case ChartDragAction::RestoreAutomaticRanges:
+    case TChartDragAction::RestoreAutomaticRanges:
         RestoreAutomaticRanges();
         break;
-    case ChartDragAction::None:
+    case TChartDragAction::None:
         break;
     }
 }
@@ -256,7 +262,7 @@ void TChart::mouseReleaseEvent(QMouseEvent *event) {
 // The second press of a double-click must not start a drag.
 void TChart::mouseDoubleClickEvent(QMouseEvent *event) {
     lastMousePosition_ = event->pos();
-    drag_ = Drag::None;
+    drag_ = TDrag::None;
     update();
     if (event->button() == Qt::LeftButton)
         emit DblClick();
@@ -264,8 +270,8 @@ void TChart::mouseDoubleClickEvent(QMouseEvent *event) {
 
 // A rectangle whose ranges the axes or their labels cannot show zooms nothing.
 void TChart::ZoomTo(QPoint press, QPoint release) {
-    const ChartRange x{xAxis->pixelToCoord(press.x()), xAxis->pixelToCoord(release.x())};
-    const ChartRange y{yAxis->pixelToCoord(release.y()), yAxis->pixelToCoord(press.y())};
+    const TChartRange x{xAxis->pixelToCoord(press.x()), xAxis->pixelToCoord(release.x())};
+    const TChartRange y{yAxis->pixelToCoord(release.y()), yAxis->pixelToCoord(press.y())};
     if (!AxisRangeShowable(x.lower, x.upper) || !AxisRangeShowable(y.lower, y.upper))
         return;
     SetAxisRange(*xAxis, x);

@@ -6,7 +6,8 @@
 // pixels, only the curves are drawn anew.
 #include "ChartAxesPicture.h"
 #include "ChartAxisRange.h"
-#include "Colors.h"
+#include "ColorType.h"
+#include "SeriesPen.h"
 
 #include <qcustomplot.h>
 
@@ -18,15 +19,18 @@
 
 class TChart;
 
-// One line series: its points in ascending x order, its title and colour.
+// One line series: its points in ascending x order, its title, colour and pen.
 class TLineSeries {
 public:
-    TLineSeries(TChart &owner, std::string title, TColor color);
+    TLineSeries(TChart &owner, std::string title, TColor color, const TSeriesPen &pen);
 
     const std::string &Title() const { return title_; }
     TColor SeriesColor() const { return color_; }
-    // Recolours the whole line, points already added included.
+    // Recolours the whole line, points already added included; the pen stays.
     void SetSeriesColor(TColor color);
+    const TSeriesPen &Pen() const { return pen_; }
+    // Redraws the whole line with the pen's width and style, in the series colour.
+    void SetPen(const TSeriesPen &pen);
 
     void Clear();
     // color == clTeeColor draws the point in the series colour; the label is not shown.
@@ -48,8 +52,9 @@ private:
     TChart &owner_;
     std::string title_;
     TColor color_;
+    TSeriesPen pen_;
     std::vector<double> x_, y_;
-    ChartExtent yExtent_;
+    TChartExtent yExtent_;
 };
 
 // The chart widget. Its axes span all points exactly until the user zooms (left drag right and
@@ -61,7 +66,7 @@ public:
     explicit TChart(QWidget *parent = nullptr);
     ~TChart() override;
 
-    TLineSeries &AddSeries(const std::string &title, TColor color);
+    TLineSeries &AddSeries(const std::string &title, TColor color, const TSeriesPen &pen = {});
     TLineSeries &Series(int index) { return *series_.at(static_cast<std::size_t>(index)); }
     int SeriesCount() const { return static_cast<int>(series_.size()); }
 
@@ -89,8 +94,8 @@ protected:
 
 private:
     friend class TLineSeries;
-    enum class Drag { None, Zoom, Pan };
-    static Drag DragStartedBy(Qt::MouseButton button);
+    enum class TDrag { None, Zoom, Pan };
+    static TDrag DragStartedBy(Qt::MouseButton button);
 
     // Called for every point added: only the first change since the last flush does anything.
     void DataChanged() {
@@ -113,14 +118,14 @@ private:
     bool dirty_ = false;
     bool fixedRanges_ = false;
     bool decimation_ = true;
-    Drag drag_ = Drag::None;
+    TDrag drag_ = TDrag::None;
     QPoint pressPosition_;
     QPoint dragPosition_;
-    ChartRange panStartX_, panStartY_;
+    TChartRange panStartX_, panStartY_;
     bool panMoved_ = false;
     std::optional<QPoint> lastMousePosition_;
     QVector<QCPGraphData> handedPoints_;
-    std::optional<ChartAxesPicture> drawnAxes_; // what the last whole replot drew
+    std::optional<TChartAxesPicture> drawnAxes_; // what the last whole replot drew
 };
 
 // Inline: the plotting adds thousands of points per step.

@@ -2,19 +2,17 @@
 
 #include "ChartTicker.h"
 #include "ColorConversion.h"
+#include "Colors.h"
+#include "DesignFonts.h"
+#include "SeriesPen.h"
+
+#include <qcustomplot.h>
 
 namespace {
 
-QFont ChartFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    font.setPixelSize(11);
-    return font;
-}
-
 void StyleAxis(QCPAxis &axis) {
     const QFont font = ChartFont();
-    axis.setTicker(QSharedPointer<QCPAxisTicker>(new ChartTicker));
+    axis.setTicker(QSharedPointer<QCPAxisTicker>(new TChartTicker));
     axis.setTickLabelFont(font);
     axis.setLabelFont(font);
     axis.setTickLength(0, 4); // ticks point outwards, away from the data
@@ -29,6 +27,18 @@ void StyleBorderAxis(QCPAxis &axis) {
     axis.setVisible(true);
     axis.setTicks(false);
     axis.setTickLabels(false);
+}
+
+Qt::PenStyle ToQtPenStyle(TSeriesLineStyle style) {
+    switch (style) {
+    case TSeriesLineStyle::Dash:
+        return Qt::DashLine;
+    case TSeriesLineStyle::Dot:
+        return Qt::DotLine;
+    case TSeriesLineStyle::Solid:
+        break;
+    }
+    return Qt::SolidLine;
 }
 
 } // namespace
@@ -54,28 +64,17 @@ void ApplyChartAppearance(QCustomPlot &plot) {
     StyleBorderAxis(*plot.yAxis2);
 }
 
-void ApplySeriesStyle(QCPGraph &graph, const QColor &color) {
-    graph.setPen(QPen(color, 2));
+QPen SeriesQPen(TColor color, const TSeriesPen &pen) {
+    return QPen(ToQColor(color), pen.width, ToQtPenStyle(pen.style));
+}
+
+void ApplySeriesStyle(QCPGraph &graph, const QPen &pen) {
+    graph.setPen(pen);
     graph.setLineStyle(QCPGraph::lsLine);
     graph.setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
     // The chart hands over only the points that decide the pixels; QCustomPlot's own sampling
     // would draw stair steps on steep flanks.
     graph.setAdaptiveSampling(false);
-}
-
-void DrawSunkenFrame(QPainter &painter, const QRect &widgetRect, const QPalette &palette) {
-    const QColor shadow = palette.color(QPalette::Dark);
-    const QColor highlight = palette.color(QPalette::Light);
-    QRect bevel = widgetRect;
-    for (int i = 0; i < ChartFrameWidth; ++i) {
-        painter.setPen(shadow);
-        painter.drawLine(bevel.topLeft(), bevel.topRight());
-        painter.drawLine(bevel.topLeft(), bevel.bottomLeft());
-        painter.setPen(highlight);
-        painter.drawLine(bevel.bottomLeft(), bevel.bottomRight());
-        painter.drawLine(bevel.topRight(), bevel.bottomRight());
-        bevel.adjust(1, 1, -1, -1);
-    }
 }
 
 void DrawZoomRectangle(QPainter &painter, const QRect &rectangle) {

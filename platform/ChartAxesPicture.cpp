@@ -15,7 +15,7 @@ QVector<double> PixelPositions(const QCPAxis &axis, const QVector<double> &value
     return positions;
 }
 
-ChartAxisPicture AxisPicture(QCPAxis &axis) {
+TChartAxisPicture AxisPicture(QCPAxis &axis) {
     QVector<double> ticks, subTicks;
     QVector<QString> labels;
     axis.ticker()->generate(axis.range(), axis.parentPlot()->locale(), axis.numberFormat()[0],
@@ -34,14 +34,14 @@ bool SamePositions(const QVector<double> &a, const QVector<double> &b, double ra
                       [ratio](double p, double q) { return SamePixelPosition(p, q, ratio); });
 }
 
-bool SameAxis(const ChartAxisPicture &a, const ChartAxisPicture &b, double ratio) {
+bool SameAxis(const TChartAxisPicture &a, const TChartAxisPicture &b, double ratio) {
     return a.title == b.title && a.labels == b.labels && SamePositions(a.ticks, b.ticks, ratio) &&
            SamePositions(a.subTicks, b.subTicks, ratio);
 }
 
 } // namespace
 
-ChartAxesPicture CurrentAxesPicture(QCustomPlot &plot) {
+TChartAxesPicture CurrentAxesPicture(QCustomPlot &plot) {
     return {plot.viewport(), plot.axisRect()->rect(), plot.bufferDevicePixelRatio(),
             AxisPicture(*plot.xAxis), AxisPicture(*plot.yAxis)};
 }
@@ -61,7 +61,7 @@ bool SamePixelPosition(double a, double b, double pixelRatio) {
     return true;
 }
 
-bool DrawSamePixels(const ChartAxesPicture &a, const ChartAxesPicture &b) {
+bool DrawSamePixels(const TChartAxesPicture &a, const TChartAxesPicture &b) {
     return a.viewport == b.viewport && a.plotArea == b.plotArea && a.pixelRatio == b.pixelRatio &&
            SameAxis(a.x, b.x, a.pixelRatio) && SameAxis(a.y, b.y, a.pixelRatio);
 }

@@ -9,26 +9,26 @@
 class QCPAxis;
 class QCustomPlot;
 
-struct ChartAxisPicture {
+struct TChartAxisPicture {
     QString title;
     QVector<QString> labels;
     QVector<double> ticks;    // pixel positions along the axis
     QVector<double> subTicks; // the same for the sub-ticks
 };
 
-struct ChartAxesPicture {
+struct TChartAxesPicture {
     QRect viewport;
     QRect plotArea;
     double pixelRatio = 1.0;
-    ChartAxisPicture x, y;
+    TChartAxisPicture x, y;
 };
 
 // The picture of the plot's bottom and left axes as its current layout places them.
-ChartAxesPicture CurrentAxesPicture(QCustomPlot &plot);
+TChartAxesPicture CurrentAxesPicture(QCustomPlot &plot);
 
 // True when positions a and b draw the same pixels at the given device pixel ratio: grid
 // lines and ticks are rounded to whole logical pixels, tick labels are placed at the position
 // plus whole or half logical pixels and rounded to device pixels.
 bool SamePixelPosition(double a, double b, double pixelRatio);
 
-bool DrawSamePixels(const ChartAxesPicture &a, const ChartAxesPicture &b);
+bool DrawSamePixels(const TChartAxesPicture &a, const TChartAxesPicture &b);

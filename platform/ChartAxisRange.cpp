@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-void ChartExtent::Include(double value) {
+void TChartExtent::Include(double value) {
     if (std::isnan(value))
         return;
     if (empty) {
@@ -15,14 +15,14 @@ void ChartExtent::Include(double value) {
     maximum = std::max(maximum, value);
 }
 
-void ChartExtent::Include(const ChartExtent &other) {
+void TChartExtent::Include(const TChartExtent &other) {
     if (other.empty)
         return;
     Include(other.minimum);
     Include(other.maximum);
 }
 
-ChartRange AutomaticAxisRange(const ChartExtent &data, const ChartRange &previous) {
+TChartRange AutomaticAxisRange(const TChartExtent &data, const TChartRange &previous) {
     if (data.empty || !std::isfinite(data.minimum) || !std::isfinite(data.maximum))
         return previous;
     if (data.minimum < data.maximum)

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool Usable(const ChartColumns &columns) {
+bool Usable(const TChartColumns &columns) {
     return columns.width > 0 && std::isfinite(columns.lower) && std::isfinite(columns.upper) &&
            columns.upper > columns.lower;
 }
@@ -29,7 +29,7 @@ void AppendInOrder(std::vector<std::size_t> &kept, std::array<std::size_t, 4> co
 
 std::vector<std::size_t> DecimateToPixelColumns(std::span<const double> x,
                                                 std::span<const double> y,
-                                                const ChartColumns &columns) {
+                                                const TChartColumns &columns) {
     const std::size_t count = std::min(x.size(), y.size());
     if (!Usable(columns))
         return AllIndices(count);

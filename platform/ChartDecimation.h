@@ -9,7 +9,7 @@
 // x == upper on its right edge, width logical pixels further right. Columns are device pixels,
 // ratio of them to a logical pixel, as the line's segment ends are rounded to them. A pen
 // reaches edgeColumns device pixels beyond a point.
-struct ChartColumns {
+struct TChartColumns {
     double lower = 0.0;
     double upper = 1.0;
     int width = 0;
@@ -27,4 +27,4 @@ struct ChartColumns {
 // segment. x must be ascending. Without usable columns every point is kept.
 std::vector<std::size_t> DecimateToPixelColumns(std::span<const double> x,
                                                 std::span<const double> y,
-                                                const ChartColumns &columns);
+                                                const TChartColumns &columns);

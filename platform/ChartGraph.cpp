@@ -14,6 +14,32 @@ bool IsPoint(QPointF point) {
     return !std::isnan(point.x()) && !std::isnan(point.y());
 }
 
+// The line's unbroken runs between the points that are not points (gaps), each point on its
+// device pixel; a point on the same device pixel as the one before it is left out.
+QVector<QPolygonF> DevicePixelRuns(const QVector<QPointF> &lines, double ratio) {
+    QVector<QPolygonF> runs(1);
+    for (const QPointF &point : lines) {
+        if (!IsPoint(point)) {
+            if (!runs.back().isEmpty())
+                runs.append(QPolygonF());
+            continue;
+        }
+        const QPointF onPixel = OnDevicePixel(point, ratio);
+        if (runs.back().isEmpty() || runs.back().back() != onPixel)
+            runs.back().append(onPixel);
+    }
+    return runs;
+}
+
+QVector<QLineF> Segments(const QVector<QPolygonF> &runs) {
+    QVector<QLineF> segments;
+    for (const QPolygonF &run : runs) {
+        for (qsizetype i = 1; i < run.size(); ++i)
+            segments.append({run[i - 1], run[i]});
+    }
+    return segments;
+}
+
 } // namespace
 
 void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const {
@@ -28,18 +54,24 @@ void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
     // Segments whose ends fall on the same device pixel are left out: Qt draws such a segment
     // wider than its pen, and the segments on either side cover the pixel anyway. So thinning
     // the points to the pixel columns still draws exactly the pixels of the whole line.
-    QVector<QLineF> segments;
-    segments.reserve(lines.size());
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (!IsPoint(lines[i - 1]) || !IsPoint(lines[i]))
-            continue;
-        const QLineF segment(OnDevicePixel(lines[i - 1], ratio), OnDevicePixel(lines[i], ratio));
-        if (segment.p1() != segment.p2())
-            segments.append(segment);
+    const QVector<QPolygonF> runs = DevicePixelRuns(lines, ratio);
+    const QVector<QLineF> segments = Segments(runs);
+    if (segments.isEmpty()) {
+        if (!lines.isEmpty() && IsPoint(lines.front())) {
+            const QPointF only = OnDevicePixel(lines.front(), ratio); // the whole line on one pixel
+            const QLineF dot(only, only);
+            painter->drawLines(&dot, 1);
+        }
+        return;
     }
-    if (segments.isEmpty() && !lines.isEmpty() && IsPoint(lines.front())) {
-        const QPointF only = OnDevicePixel(lines.front(), ratio); // the whole line on one pixel
-        segments.append({only, only});
+    // A solid line goes as separate segments, as QCustomPlot draws it; a dash pattern has to
+    // run on along each unbroken run, which only a polyline does.
+    if (painter->pen().style() == Qt::SolidLine) {
+        painter->drawLines(segments); // QPainter's own: the segment ends stay where they are
+        return;
     }
-    painter->drawLines(segments); // QPainter's own: the segment ends stay where they are
+    for (const QPolygonF &run : runs) {
+        if (run.size() > 1)
+            painter->drawPolyline(run);
+    }
 }

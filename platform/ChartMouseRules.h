@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <Qt>
 
-enum class ChartDragAction {
+enum class TChartDragAction {
     None,                  // too short, or not a left-button drag
     ZoomToRectangle,       // both axes take the dragged rectangle's values
     RestoreAutomaticRanges // both axes span the data again
@@ -16,9 +16,9 @@ constexpr int ChartDragThreshold = 16;
 
 // The action taken when a drag with this button ends at release after starting at press
 // (widget pixels, y growing downwards). Right and down zooms; left, or right and up, restores.
-ChartDragAction DragActionOnRelease(Qt::MouseButton button, QPoint press, QPoint release);
+TChartDragAction DragActionOnRelease(Qt::MouseButton button, QPoint press, QPoint release);
 
 // Panning: the axis range that keeps the value that was under the mouse at the press under it
 // after the mouse moved draggedPixels in the axis' direction of growing values, on an axis
 // axisPixels long. A zero-length axis does not pan.
-ChartRange PannedRange(const ChartRange &atPress, double draggedPixels, double axisPixels);
+TChartRange PannedRange(const TChartRange &atPress, double draggedPixels, double axisPixels);

@@ -4,7 +4,7 @@
 // below two units of the labels' last digit, so neighbouring labels always differ.
 #include <qcustomplot.h>
 
-class ChartTicker : public QCPAxisTicker {
+class TChartTicker : public QCPAxisTicker {
 protected:
     double getTickStep(const QCPRange &range) override;
     QString getTickLabel(double tick, const QLocale &locale, QChar formatChar,

@@ -1,4 +1,5 @@
 #include "ColorConversion.h"
+#include "Colors.h"
 
 #include <QGuiApplication>
 #include <QPalette>

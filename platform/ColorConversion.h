@@ -1,6 +1,6 @@
 #pragma once
 // Turns a TColor into a QColor; system colours come from the application's current palette.
-#include "Colors.h"
+#include "ColorType.h"
 
 #include <QColor>
 

@@ -9,18 +9,7 @@
 namespace {
 
 QMessageBox::Icon IconOf(int flags) {
-    switch (flags & 0xF0) {
-    case MB_ICONERROR:
-        return QMessageBox::Critical;
-    case MB_ICONQUESTION:
-        return QMessageBox::Question;
-    case MB_ICONWARNING:
-        return QMessageBox::Warning;
-    case MB_ICONINFORMATION:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
-    }
+    return (flags & 0xF0) == MB_ICONERROR ? QMessageBox::Critical : QMessageBox::NoIcon;
 }
 
 // A third of the screen's width: with the icon, the rest of the message and the margins the
@@ -33,10 +22,9 @@ int QuotedWidthLimit(const QWidget *parent) {
 } // namespace
 
 int TQtMessagePresenter::Show(const TMessageBoxCall &call) {
-    const bool withCancel = (call.flags & 0x0F) == MB_OKCANCEL;
     QWidget *parent = QApplication::activeWindow();
     QMessageBox box(IconOf(call.flags), QString::fromStdString(call.caption), QString(),
-                    withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
+                    QMessageBox::Ok, parent);
     box.setText(MessageTextForDisplay(QString::fromStdString(call.text), box.fontMetrics(),
                                       QuotedWidthLimit(parent)));
     box.setTextFormat(Qt::PlainText);

@@ -5,11 +5,7 @@
 
 enum TMessageBoxFlags : int {
     MB_OK = 0x00,
-    MB_OKCANCEL = 0x01,
     MB_ICONERROR = 0x10,
-    MB_ICONQUESTION = 0x20,
-    MB_ICONWARNING = 0x30,
-    MB_ICONINFORMATION = 0x40,
 };
 
 enum TMessageBoxResult : int { IDOK = 1, IDCANCEL = 2 };

@@ -1,10 +1,11 @@
 #include "Shape.h"
 
 #include "ColorConversion.h"
+#include "Colors.h"
 
 #include <QPainter>
 
-TShape::TShape(QWidget *parent) : QWidget(parent) {}
+TShape::TShape(QWidget *parent) : QWidget(parent), brushColor_(clWhite) {}
 
 void TShape::SetBrushColor(TColor color) {
     if (color == brushColor_)

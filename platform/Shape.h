@@ -1,7 +1,7 @@
 #pragma once
 // A filled rectangle with a black outline; the brush colour may be a system colour, which is
 // resolved each time the shape is painted.
-#include "Colors.h"
+#include "ColorType.h"
 
 #include <QWidget>
 
@@ -17,5 +17,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    TColor brushColor_ = clWhite;
+    TColor brushColor_;
 };

@@ -1,15 +1,25 @@
 #include "TopLevelWindows.h"
 
+#include "ColorConversion.h"
+#include "Colors.h"
 #include "TopLevelWindowsX11.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QMargins>
+#include <QPalette>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
+
+void SetButtonFaceBackground(QWidget *window) {
+    QPalette background = window->palette();
+    background.setColor(QPalette::Window, ToQColor(clBtnFace));
+    window->setPalette(background);
+    window->setAutoFillBackground(true);
+}
 
 QRect FittedFrame(const QSize &frame, const QSize &minimumFrame, const QRect &available) {
     const QSize size = frame.boundedTo(available.size()).expandedTo(minimumFrame);

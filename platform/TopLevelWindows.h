@@ -1,6 +1,6 @@
 #pragma once
-// What the program's top-level windows share: the fixed dialog border and the placement on
-// the screen when they are first shown.
+// What the program's top-level windows share: the fixed dialog border, the background and the
+// placement on the screen when they are first shown.
 #include <QRect>
 #include <QSize>
 #include <Qt>
@@ -11,6 +11,9 @@ class QWidget;
 inline constexpr Qt::WindowFlags FixedDialogBorder =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
     Qt::MSWindowsFixedSizeDialogHint;
+
+// Fills the window's background with the desktop's button face colour (clBtnFace).
+void SetButtonFaceBackground(QWidget *window);
 
 // Where a window frame of `frame` goes in a screen's available area: no larger than the area
 // (nor smaller than `minimumFrame`), centred in it, and moved in where it is larger still, so

@@ -1,5 +1,7 @@
 #include "ChartInteractions.h"
 
+#include "Chart.h"
+#include "Colors.h"
 #include "NumberText.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 // What the main window does on its charts once they are filled: the readout of the position
 // under the mouse, and the black-only colouring.
-#include "Chart.h"
-
 #include <string>
+
+class TChart;
 
 // Series 0's horizontal cursor value moved up to the next multiple of 0.0001, as text.
 std::string ReadoutText(TChart &chart);

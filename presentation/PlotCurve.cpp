@@ -1,10 +1,12 @@
 #include "PlotCurve.h"
 
+#include "Chart.h"
+#include "Colors.h"
 #include "PlotValues.h"
+#include "Setup.h"
 #include "VectorState.h"
 #include "WavelengthColour.h"
 
-#include <QCheckBox>
 #include <cmath>
 
 namespace {
@@ -26,27 +28,22 @@ void ColourSeries(TLineSeries &series, double wavelengthNm, bool blackOnly) {
 } // namespace
 
 void PlotCurve(const TIntensityTable &table, const TSetup &setup, double wavelengthNm,
-               const TPlotTargets &targets) {
+               const TPlotTargets &targets, const TPlotOptions &options) {
     ClearUpperVectorState();
-    const bool hold = targets.Fixuj.isChecked();
-    const int active = hold ? 1 : 0; // ActiveSeriesIndex
+    const int active = options.Hold ? 1 : 0; // ActiveSeriesIndex
     for (TChart *chart : {&targets.Chart1, &targets.Chart2}) {
-        if (!hold)
+        if (!options.Hold)
             chart->Series(0).Clear();
         chart->Series(1).Clear();
     }
 
-    const bool blackOnly = targets.JenCerne.isChecked();
     TLineSeries &position = targets.Chart1.Series(active);
-    ColourSeries(position, wavelengthNm, blackOnly);
+    ColourSeries(position, wavelengthNm, options.BlackOnly);
     for (std::size_t i = 1; i < table.count; ++i)
         AddFinitePoint(position, PositionMm(table.x[i]), table.I[i]);
 
     TLineSeries &angle = targets.Chart2.Series(active);
-    ColourSeries(angle, wavelengthNm, blackOnly);
+    ColourSeries(angle, wavelengthNm, options.BlackOnly);
     for (std::size_t i = 1; i < table.count; ++i)
         AddFinitePoint(angle, AngleDegrees(table.x[i], setup.D), table.I[i]);
-
-    targets.Fixuj.setEnabled(true);
-    targets.JenCerne.setEnabled(true);
 }

@@ -3,17 +3,20 @@
 // angle in degrees on the second. With "Fixuj" ticked the curve in series 0 is held and the
 // new one goes to series 1; with "Jen černě" ticked the new curve is black. A point whose
 // value is not finite never reaches a chart.
-#include "Chart.h"
-#include "Setup.h"
-
-class QCheckBox;
+class TChart;
+struct TIntensityTable;
+struct TSetup;
 
 struct TPlotTargets {
-    TChart &Chart1;      // intensity against position, mm
-    TChart &Chart2;      // intensity against angle, degrees
-    QCheckBox &Fixuj;    // CheckBox1: hold the curve on display
-    QCheckBox &JenCerne; // CheckBox3: draw in black only
+    TChart &Chart1; // intensity against position, mm
+    TChart &Chart2; // intensity against angle, degrees
+};
+
+// The option boxes' states at the time of the draw.
+struct TPlotOptions {
+    bool Hold = false;      // "Fixuj" (CheckBox1): hold the curve on display
+    bool BlackOnly = false; // "Jen černě" (CheckBox3): draw in black only
 };
 
 void PlotCurve(const TIntensityTable &table, const TSetup &setup, double wavelengthNm,
-               const TPlotTargets &targets);
+               const TPlotTargets &targets, const TPlotOptions &options);

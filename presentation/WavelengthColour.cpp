@@ -1,4 +1,5 @@
 #include "WavelengthColour.h"
+#include "Colors.h"
 
 #include <array>
 

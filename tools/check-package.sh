@@ -29,4 +29,4 @@ appstreamcli validate --no-net data/cz.pruhovka.pruhovka.metainfo.xml
 
 apt-get install -y -q --no-install-recommends "./$deb" > /dev/null
 trap 'apt-get remove -y -q pruhovka > /dev/null' EXIT
-bash tests/smoke/window-smoke.sh /usr/bin/pruhovka
+bash tests/smoke/window-smoke.sh /usr/bin/pruhovka "$build/app/design-geometry.sh"

@@ -4,19 +4,22 @@
 # right and 100 back, five times). Prints the program's CPU time per key press and its
 # resident memory before and after the presses.
 # Usage: tools/measure-key-presses.sh BINARY [ROUNDS]; SHOT=file.png saves the window at the end.
+# The clicks go to the design geometry file next to BINARY, or to DESIGN_GEOMETRY.
 set -euo pipefail
 source "$(dirname "$0")/xvfb-lib.sh"
 binary="$1"
+load_design_geometry "$(design_geometry_of "$binary")"
 rounds="${2:-5}"
 trap stop_all EXIT
 start_xvfb
 start_main_window "$binary"
 
-click_client 684 342 # "Kroků:"
+click_client "$EDIT3_X" "$EDIT3_Y" # "Kroků:"
 xdotool key ctrl+a
 xdotool type --delay 20 9999
-click_client 676 198 # "Vykresli"
-click_client 104 100 # the wavelength slider's left arrow: one step, and the focus
+click_client "$BUTTON1_X" "$BUTTON1_Y" # "Vykresli"
+# The wavelength slider's left arrow: one step, and the focus.
+click_client "$SCROLLBAR4_LEFT_ARROW_X" "$SCROLLBAR4_LEFT_ARROW_Y"
 sleep 1
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$PROGRAM_PID/stat"; }

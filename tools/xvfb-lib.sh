@@ -1,5 +1,28 @@
-# Shared by the screenshot script and the window smoke test: a private X server, the program
-# on Qt's xcb platform, its main window, and clicks in design coordinates of the client area.
+# Shared by the screenshot script and the window smoke tests: a private X server, the program
+# on Qt's xcb platform, its main window, and clicks in design coordinates. The coordinates
+# come from the design geometry file that the build writes next to the program
+# (design-geometry.sh, by pruhovka_design_geometry).
+
+# load_design_geometry FILE: reads the window's design geometry, or fails saying what is missing.
+load_design_geometry() {
+  if [ ! -r "$1" ]; then
+    echo "the design geometry file $1 is missing: build the program (cmake --build BUILD)," \
+      "which writes it next to it" >&2
+    return 1
+  fi
+  # shellcheck source=/dev/null
+  source "$1"
+}
+
+# design_geometry_of BINARY: the design geometry file that belongs to the program.
+design_geometry_of() {
+  echo "${DESIGN_GEOMETRY:-$(dirname "$1")/design-geometry.sh}"
+}
+
+# scaled N: N logical pixels in the program's device pixels, rounded to the nearest.
+scaled() {
+  awk -v n="$1" -v s="${PROGRAM_SCALE:-1}" 'BEGIN { printf "%d", n * s + 0.5 }'
+}
 
 # start_xvfb: starts Xvfb on a display it picks itself and exports DISPLAY.
 start_xvfb() {
@@ -42,18 +65,24 @@ start_window_manager() {
   return 1
 }
 
-# start_program BINARY [env assignments...]: starts it in the background as PROGRAM_PID.
+# start_program BINARY [env assignments...]: starts it in the background as PROGRAM_PID, and
+# sets PROGRAM_SCALE to the QT_SCALE_FACTOR it runs with.
 start_program() {
-  local binary="$1"
+  local binary="$1" assignment
   shift
+  PROGRAM_SCALE=${QT_SCALE_FACTOR:-1}
+  for assignment in "$@"; do
+    case "$assignment" in QT_SCALE_FACTOR=*) PROGRAM_SCALE=${assignment#*=} ;; esac
+  done
   env QT_QPA_PLATFORM=xcb "$@" "$binary" &
   PROGRAM_PID=$!
 }
 
 # find_main_window: waits for the main window and sets WINDOW and CLIENT_TOP (the height of
-# the menu bar: the client area is the window's bottom 537 design pixels).
+# the menu bar in device pixels: the client area is the window's bottom CLIENT_HEIGHT design
+# pixels). Fails when the window is not as wide as the design geometry says.
 find_main_window() {
-  local _ height
+  local _ geometry width height expected
   WINDOW=""
   for _ in $(seq 150); do
     WINDOW=$(xdotool search --name "^Pruhovka na " 2> /dev/null | head -n 1 || true)
@@ -67,8 +96,17 @@ find_main_window() {
     return 1
   fi
   sleep 0.5
-  height=$(xdotool getwindowgeometry --shell "$WINDOW" | sed -n 's/^HEIGHT=//p')
-  CLIENT_TOP=$((height - 537 * ${QT_SCALE_FACTOR:-1}))
+  geometry=$(xdotool getwindowgeometry --shell "$WINDOW")
+  width=$(sed -n 's/^WIDTH=//p' <<< "$geometry")
+  height=$(sed -n 's/^HEIGHT=//p' <<< "$geometry")
+  CLIENT_TOP=$((height - $(scaled "$CLIENT_HEIGHT")))
+  expected=$(scaled "$WINDOW_WIDTH")
+  # Qt may round a fractional scale either way.
+  if [ "$width" -lt $((expected - 1)) ] || [ "$width" -gt $((expected + 1)) ]; then
+    echo "the main window is ${width}x$height device pixels, but the design geometry says" \
+      "${WINDOW_WIDTH}x$WINDOW_HEIGHT at scale $PROGRAM_SCALE: the clicks would miss" >&2
+    return 1
+  fi
 }
 
 # start_main_window BINARY [env assignments...]: starts the program and waits for its window.
@@ -86,8 +124,12 @@ start_main_window() {
 
 # click_client X Y: a left click at design coordinates of the client area.
 click_client() {
-  local scale=${QT_SCALE_FACTOR:-1}
-  xdotool mousemove --window "$WINDOW" $(($1 * scale)) $((CLIENT_TOP + $2 * scale)) click 1
+  xdotool mousemove --window "$WINDOW" "$(scaled "$1")" $((CLIENT_TOP + $(scaled "$2"))) click 1
+}
+
+# click_window X Y: a left click at design coordinates of the window, menu bar included.
+click_window() {
+  xdotool mousemove --window "$WINDOW" "$(scaled "$1")" "$(scaled "$2")" click 1
 }
 
 # expect_clean_exit: waits for the program to end and fails unless its status is 0.

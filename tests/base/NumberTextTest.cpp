@@ -17,6 +17,7 @@ private slots:
         QTest::addColumn<char>("separator");
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
+        // clang-format off
         QTest::newRow("integer") << ',' << "1500" << 1500.0;
         QTest::newRow("negative") << ',' << "-30" << -30.0;
         QTest::newRow("plus sign") << ',' << "+30" << 30.0;
@@ -33,8 +34,8 @@ private slots:
         QTest::newRow("underflow to zero") << '.' << "1e-400" << 0.0;
         QTest::newRow("denormal") << '.' << "1e-320" << 1e-320;
         QTest::newRow("long mantissa") << '.' << QString(400, '0') + "1" << 1.0;
-        QTest::newRow("largest double")
-            << '.' << "1.7976931348623157e308" << std::numeric_limits<double>::max();
+        QTest::newRow("largest double") << '.' << "1.7976931348623157e308" << std::numeric_limits<double>::max();
+        // clang-format on
     }
     void strToFloatAccepts() {
         QFETCH(char, separator);
@@ -47,6 +48,7 @@ private slots:
     void strToFloatRefuses_data() {
         QTest::addColumn<char>("separator");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("empty") << ',' << "";
         QTest::newRow("blanks only") << ',' << "   ";
         QTest::newRow("letters") << ',' << "abc";
@@ -68,6 +70,7 @@ private slots:
         QTest::newRow("overflow, negative") << '.' << "-2e308";
         QTest::newRow("trailing letter") << '.' << "5x";
         QTest::newRow("non-breaking space") << ',' << "5\u00a0";
+        // clang-format on
     }
     void strToFloatRefuses() {
         QFETCH(char, separator);
@@ -100,6 +103,7 @@ private slots:
         QTest::addColumn<char>("separator");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("2.5 comma") << ',' << 2.5 << "2,5";
         QTest::newRow("2.5 point") << '.' << 2.5 << "2.5";
         QTest::newRow("0.001") << ',' << 0.001 << "0,001";
@@ -118,6 +122,7 @@ private slots:
         QTest::newRow("15 significant digits") << '.' << 1.0 / 3.0 << "0.333333333333333";
         QTest::newRow("rounding carries") << '.' << 0.12345678901234567 << "0.123456789012346";
         QTest::newRow("large scientific") << '.' << -2.5e300 << "-2.5E300";
+        // clang-format on
     }
     void floatToStr() {
         QFETCH(char, separator);

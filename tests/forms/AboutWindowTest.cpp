@@ -61,23 +61,14 @@ private slots:
         QTest::addColumn<QPoint>("topLeft");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("title") << "Label3"
-                               << QString::fromUtf8(
-                                      "Pruhovka na čtvercovém otvoru a lineární mřížce")
-                               << QPoint(18, 24) << 16 << true;
-        QTest::newRow("subtitle") << "Label6" << QString::fromUtf8("(otvor, Youngův pokus, mřížka)")
-                                  << QPoint(130, 56) << 13 << false;
-        QTest::newRow("version, blanks kept")
-            << "Label4" << QStringLiteral("Verze:      1.0") << QPoint(18, 104) << 13 << false;
-        QTest::newRow("release, blanks kept")
-            << "Label1" << QString::fromUtf8("Vydání:    březen 2005") << QPoint(18, 128) << 13
-            << false;
-        QTest::newRow("credit line")
-            << "Label5" << QString::fromUtf8("Výukový program z vlnové optiky") << QPoint(18, 152)
-            << 13 << false;
-        QTest::newRow("contact line")
-            << "Label2" << QString::fromUtf8("Připomínky sdělte svému vyučujícímu.")
-            << QPoint(18, 176) << 13 << false;
+        // clang-format off
+        QTest::newRow("title") << "Label3" << QString::fromUtf8( "Pruhovka na čtvercovém otvoru a lineární mřížce") << QPoint(18, 24) << 16 << true;
+        QTest::newRow("subtitle") << "Label6" << QString::fromUtf8("(otvor, Youngův pokus, mřížka)") << QPoint(130, 56) << 13 << false;
+        QTest::newRow("version, blanks kept") << "Label4" << QStringLiteral("Verze:      1.0") << QPoint(18, 104) << 13 << false;
+        QTest::newRow("release, blanks kept") << "Label1" << QString::fromUtf8("Vydání:    březen 2005") << QPoint(18, 128) << 13 << false;
+        QTest::newRow("credit line") << "Label5" << QString::fromUtf8("Výukový program z vlnové optiky") << QPoint(18, 152) << 13 << false;
+        QTest::newRow("contact line") << "Label2" << QString::fromUtf8("Připomínky sdělte svému vyučujícímu.") << QPoint(18, 176) << 13 << false;
+        // clang-format on
     }
     void labels() {
         QFETCH(QString, name);
@@ -101,8 +92,10 @@ private slots:
 
     void titleBlockInsideTheFrame_data() {
         QTest::addColumn<QString>("name");
+        // clang-format off
         QTest::newRow("title") << "Label3";
         QTest::newRow("subtitle") << "Label6";
+        // clang-format on
     }
     void titleBlockInsideTheFrame() {
         QFETCH(QString, name);

@@ -1,5 +1,7 @@
 // The main window's chart interactions: the view switch, the readout on a double-click and
 // the black-only box.
+#include "Chart.h"
+#include "Colors.h"
 #include "FormatSettings.h"
 #include "MainWindowFixture.h"
 #include "MessageRecorder.h"
@@ -52,10 +54,12 @@ private slots:
         QTest::addColumn<int>("view");
         QTest::addColumn<char>("separator");
         QTest::addColumn<bool>("drawn");
+        // clang-format off
         QTest::newRow("position, comma") << 0 << ',' << true;
         QTest::newRow("position, point") << 0 << '.' << true;
         QTest::newRow("angle, comma") << 1 << ',' << true;
         QTest::newRow("empty chart") << 0 << ',' << false;
+        // clang-format on
     }
     void readoutOnDoubleClick() {
         QFETCH(int, view);
@@ -94,7 +98,7 @@ private slots:
         chart->Flush();
         const QCPRange zoomed = chart->xAxis->range();
         QVERIFY(zoomed.size() < 60 * 0.5);
-        window->ScrollBar(4)->setValue(600); // "Auto" redraws
+        window->ScrollBar(TSliderRow::Wavelength)->setValue(600); // "Auto" redraws
         window->Button1->click();
         chart->Flush();
         QCOMPARE(chart->xAxis->range(), zoomed);
@@ -110,7 +114,7 @@ private slots:
     void blackOnlyWithHold() {
         window->Button1->click(); // 546 nm, lime, series 0
         window->CheckBox1->setChecked(true);
-        window->ScrollBar(4)->setValue(650); // red, series 1
+        window->ScrollBar(TSliderRow::Wavelength)->setValue(650); // red, series 1
         QTest::mouseClick(window->CheckBox3, Qt::LeftButton);
         for (TChart *chart : {window->Chart1, window->Chart2}) {
             QCOMPARE(chart->Series(0).SeriesColor(), clBlack);

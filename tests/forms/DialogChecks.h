@@ -2,6 +2,7 @@
 // What the help and About windows share: a fixed dialog border with the close box only, the
 // design's client size and the button-face background.
 #include "ColorConversion.h"
+#include "Colors.h"
 
 #include <QScrollBar>
 #include <QTest>

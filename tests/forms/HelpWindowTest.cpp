@@ -1,4 +1,5 @@
 #include "ColorConversion.h"
+#include "Colors.h"
 #include "DialogChecks.h"
 #include "TestRegistry.h"
 #include "napoveda1.h"
@@ -207,7 +208,9 @@ private slots:
             {Build::AfterStrayFormat, "rebuild after a stray format"}};
         for (const auto &[build, name] : builds)
             for (int index = 0; index < ExpectedCount; ++index)
+                // clang-format off
                 QTest::addRow("%s, paragraph %d", name, index) << build << index;
+                // clang-format on
     }
     void paragraphs() {
         QFETCH(Build, build);
@@ -229,9 +232,11 @@ private slots:
 
     void textHoldsEachParagraphOnce_data() {
         QTest::addColumn<Build>("build");
+        // clang-format off
         QTest::newRow("first build") << Build::First;
         QTest::newRow("rebuild") << Build::Second;
         QTest::newRow("rebuild after a stray format") << Build::AfterStrayFormat;
+        // clang-format on
     }
     void textHoldsEachParagraphOnce() {
         QFETCH(Build, build);
@@ -250,11 +255,13 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("minimumLines");
         QTest::addColumn<qreal>("start");
+        // clang-format off
         QTest::newRow("longest paragraph wraps at 20 pt") << LongestParagraph << 2 << Pt(20);
         QTest::newRow("plain paragraph at 20 pt") << 6 << 1 << Pt(20);
         QTest::newRow("first heading at 10 pt") << 4 << 1 << Pt(10);
         QTest::newRow("last heading at 10 pt") << 16 << 1 << Pt(10);
         QTest::newRow("opening empty line at the margin") << 0 << 1 << qreal(0);
+        // clang-format on
     }
     void lineStarts() {
         QFETCH(int, index);
@@ -308,23 +315,17 @@ private slots:
     void activation_data() {
         QTest::addColumn<QList<int>>("steps");
         QTest::addColumn<int>("builds");
+        // clang-format off
         QTest::newRow("first showing") << QList<int>{MenuFromMain} << 1;
         QTest::newRow("menu again while open") << QList<int>{MenuFromMain, MenuFromMain} << 2;
-        QTest::newRow("menu after closing")
-            << QList<int>{MenuFromMain, CloseHelp, MenuFromMain} << 2;
-        QTest::newRow("switching to the main window")
-            << QList<int>{MenuFromMain, ActivateMain} << 1;
-        QTest::newRow("click into it from the main window")
-            << QList<int>{MenuFromMain, ActivateMain, ActivateHelp} << 2;
-        QTest::newRow("back and forth twice")
-            << QList<int>{MenuFromMain, ActivateMain, ActivateHelp, ActivateMain, ActivateHelp}
-            << 3;
-        QTest::newRow("back from another program")
-            << QList<int>{MenuFromMain, LeaveProgram, ActivateHelp} << 1;
-        QTest::newRow("from another program into the main window, then into help")
-            << QList<int>{MenuFromMain, LeaveProgram, ActivateMain, ActivateHelp} << 2;
-        QTest::newRow("left from the main window, back straight into help")
-            << QList<int>{MenuFromMain, ActivateMain, LeaveProgram, ActivateHelp} << 1;
+        QTest::newRow("menu after closing") << QList<int>{MenuFromMain, CloseHelp, MenuFromMain} << 2;
+        QTest::newRow("switching to the main window") << QList<int>{MenuFromMain, ActivateMain} << 1;
+        QTest::newRow("click into it from the main window") << QList<int>{MenuFromMain, ActivateMain, ActivateHelp} << 2;
+        QTest::newRow("back and forth twice") << QList<int>{MenuFromMain, ActivateMain, ActivateHelp, ActivateMain, ActivateHelp} << 3;
+        QTest::newRow("back from another program") << QList<int>{MenuFromMain, LeaveProgram, ActivateHelp} << 1;
+        QTest::newRow("from another program into the main window, then into help") << QList<int>{MenuFromMain, LeaveProgram, ActivateMain, ActivateHelp} << 2;
+        QTest::newRow("left from the main window, back straight into help") << QList<int>{MenuFromMain, ActivateMain, LeaveProgram, ActivateHelp} << 1;
+        // clang-format on
     }
     void activation() {
         QFETCH(QList<int>, steps);

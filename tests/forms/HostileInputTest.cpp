@@ -2,6 +2,7 @@
 // curve on axes that show it, one of the check messages or the conversion error, and the
 // window goes on; long texts and repeated zooms leave the error box and the axes readable.
 #include "Application.h"
+#include "Chart.h"
 #include "ChartAxisLimits.h"
 #include "FormatSettings.h"
 #include "MessageRecorder.h"
@@ -94,119 +95,44 @@ private slots:
         const auto notANumber = [](const QString &text) {
             return QStringLiteral("'%1' is not a valid floating point value.").arg(text);
         };
-        QTest::newRow("empty from") << ""
-                                    << "30"
-                                    << "1500" << startup << notANumber("");
-        QTest::newRow("blanks only") << "-30"
-                                     << "   "
-                                     << "1500" << startup << notANumber("   ");
-        QTest::newRow("1e400") << "1e400"
-                               << "30"
-                               << "1500" << startup << notANumber("1e400");
-        QTest::newRow("-1e300 to 1e300") << "-1e300"
-                                         << "1e300"
-                                         << "1500" << startup << notShowable;
-        QTest::newRow("1e-320 to 30") << "1e-320"
-                                      << "30"
-                                      << "1500" << startup << "curve";
-        QTest::newRow("-1e-320 to 1e-320") << "-1e-320"
-                                           << "1e-320"
-                                           << "1500" << startup << notShowable;
-        QTest::newRow("-30 to 1e308") << "-30"
-                                      << "1e308"
-                                      << "1500" << startup << notShowable;
-        QTest::newRow("-1e308 to 1e308") << "-1e308"
-                                         << "1e308"
-                                         << "1500" << startup << notShowable;
-        QTest::newRow("-1,7e308 to 1,7e308") << "-1,7e308"
-                                             << "1,7e308"
-                                             << "1500" << startup << notShowable;
-        QTest::newRow("-1,7e308 to 1,7e308, 10,5 steps: the last point beyond Do")
-            << "-1,7e308"
-            << "1,7e308"
-            << "10,5" << startup << notShowable;
-        QTest::newRow("1e300 to 2e300") << "1e300"
-                                        << "2e300"
-                                        << "1500" << startup << notShowable;
-        QTest::newRow("1e250 to 2e250") << "1e250"
-                                        << "2e250"
-                                        << "1500" << startup << notShowable;
-        QTest::newRow("-1e250 to 1e250") << "-1e250"
-                                         << "1e250"
-                                         << "1500" << startup << notShowable;
-        QTest::newRow("-4e249 to 4e249") << "-4e249"
-                                         << "4e249"
-                                         << "1500" << startup << "curve";
-        QTest::newRow("Do 4,99e249") << "-1e249"
-                                     << "4,99e249"
-                                     << "1500" << startup << "curve";
-        QTest::newRow("Do 5,01e249") << "-1e249"
-                                     << "5,01e249"
-                                     << "1500" << startup << notShowable;
-        QTest::newRow("1e-300 to 2e-300") << "1e-300"
-                                          << "2e-300"
-                                          << "1500" << startup << notShowable;
-        QTest::newRow("0 to 3,6e-279: angles 1,03e-280 deg apart") << "0"
-                                                                   << "3,6e-279"
-                                                                   << "1500" << startup << "curve";
-        QTest::newRow("0 to 3,4e-279: angles 0,97e-280 deg apart")
-            << "0"
-            << "3,4e-279"
-            << "1500" << startup << notShowable;
-        QTest::newRow("30 to 30,000000000000004") << "30"
-                                                  << "30,000000000000004"
-                                                  << "1500" << startup << notShowable;
-        QTest::newRow("30 to 30,0000000000009") << "30"
-                                                << "30,0000000000009"
-                                                << "1500" << startup << notShowable;
-        QTest::newRow("30 to 30,000000000002") << "30"
-                                               << "30,000000000002"
-                                               << "1500" << startup << "curve";
-        QTest::newRow("1e16 to 2e16: angles apart") << "1e16"
-                                                    << "2e16"
-                                                    << "1500" << startup << "curve";
-        QTest::newRow("1e17 to 2e17: angles too close") << "1e17"
-                                                        << "2e17"
-                                                        << "1500" << startup << notShowable;
-        QTest::newRow("1e17 to 2e17 at D 10 m: angles apart")
-            << "1e17"
-            << "2e17"
-            << "1500" << SliderSettings{{1, 10000}} << "curve";
-        QTest::newRow("1e200 to 2e200: every angle 90 deg") << "1e200"
-                                                            << "2e200"
-                                                            << "1500" << startup << notShowable;
-        QTest::newRow("9999.5 with a comma") << "-30"
-                                             << "30"
-                                             << "9999.5" << startup << notANumber("9999.5");
-        QTest::newRow("9999,5") << "-30"
-                                << "30"
-                                << "9999,5" << startup << tooMany;
-        QTest::newRow("0 to 0,0001") << "0"
-                                     << "0,0001"
-                                     << "1500" << startup << "curve";
-        QTest::newRow("0,0001 reversed") << "0,0001"
-                                         << "0,0001"
-                                         << "1500" << startup << reversed;
-        QTest::newRow("every slider at Min")
-            << "-30"
-            << "30"
-            << "9999" << SliderSettings{{1, 100}, {2, 1}, {3, 1}, {4, 10}, {5, 1}} << "curve";
-        QTest::newRow("every slider at Max")
-            << "-30"
-            << "30"
-            << "9999" << SliderSettings{{1, 10000}, {2, 1000}, {3, 5000}, {4, 1000}, {5, 10000}}
-            << "curve";
-        QTest::newRow("M 1000, d 0.001 mm, 10 nm, p 0.1 um, D 0.1 m")
-            << "-1e6"
-            << "1e6"
-            << "9999" << SliderSettings{{2, 1000}, {3, 1}, {4, 10}, {5, 1}, {1, 100}} << "curve";
-        QTest::newRow("10 000 characters") << QString(10000, 'x') << "30"
-                                           << "1500" << startup << notANumber(QString(10000, 'x'));
-        QTest::newRow("100 000 characters: the message keeps them all")
-            << QString(100000, 'x') << "30"
-            << "1500" << startup << notANumber(QString(100000, 'x'));
-        QTest::newRow("10 000 digits")
-            << "-30" << QString(10000, '9') << "1500" << startup << notANumber(QString(10000, '9'));
+        // clang-format off
+        QTest::newRow("empty from") << "" << "30" << "1500" << startup << notANumber("");
+        QTest::newRow("blanks only") << "-30" << "   " << "1500" << startup << notANumber("   ");
+        QTest::newRow("1e400") << "1e400" << "30" << "1500" << startup << notANumber("1e400");
+        QTest::newRow("-1e300 to 1e300") << "-1e300" << "1e300" << "1500" << startup << notShowable;
+        QTest::newRow("1e-320 to 30") << "1e-320" << "30" << "1500" << startup << "curve";
+        QTest::newRow("-1e-320 to 1e-320") << "-1e-320" << "1e-320" << "1500" << startup << notShowable;
+        QTest::newRow("-30 to 1e308") << "-30" << "1e308" << "1500" << startup << notShowable;
+        QTest::newRow("-1e308 to 1e308") << "-1e308" << "1e308" << "1500" << startup << notShowable;
+        QTest::newRow("-1,7e308 to 1,7e308") << "-1,7e308" << "1,7e308" << "1500" << startup << notShowable;
+        QTest::newRow("-1,7e308 to 1,7e308, 10,5 steps: the last point beyond Do") << "-1,7e308" << "1,7e308" << "10,5" << startup << notShowable;
+        QTest::newRow("1e300 to 2e300") << "1e300" << "2e300" << "1500" << startup << notShowable;
+        QTest::newRow("1e250 to 2e250") << "1e250" << "2e250" << "1500" << startup << notShowable;
+        QTest::newRow("-1e250 to 1e250") << "-1e250" << "1e250" << "1500" << startup << notShowable;
+        QTest::newRow("-4e249 to 4e249") << "-4e249" << "4e249" << "1500" << startup << "curve";
+        QTest::newRow("Do 4,99e249") << "-1e249" << "4,99e249" << "1500" << startup << "curve";
+        QTest::newRow("Do 5,01e249") << "-1e249" << "5,01e249" << "1500" << startup << notShowable;
+        QTest::newRow("1e-300 to 2e-300") << "1e-300" << "2e-300" << "1500" << startup << notShowable;
+        QTest::newRow("0 to 3,6e-279: angles 1,03e-280 deg apart") << "0" << "3,6e-279" << "1500" << startup << "curve";
+        QTest::newRow("0 to 3,4e-279: angles 0,97e-280 deg apart") << "0" << "3,4e-279" << "1500" << startup << notShowable;
+        QTest::newRow("30 to 30,000000000000004") << "30" << "30,000000000000004" << "1500" << startup << notShowable;
+        QTest::newRow("30 to 30,0000000000009") << "30" << "30,0000000000009" << "1500" << startup << notShowable;
+        QTest::newRow("30 to 30,000000000002") << "30" << "30,000000000002" << "1500" << startup << "curve";
+        QTest::newRow("1e16 to 2e16: angles apart") << "1e16" << "2e16" << "1500" << startup << "curve";
+        QTest::newRow("1e17 to 2e17: angles too close") << "1e17" << "2e17" << "1500" << startup << notShowable;
+        QTest::newRow("1e17 to 2e17 at D 10 m: angles apart") << "1e17" << "2e17" << "1500" << SliderSettings{{1, 10000}} << "curve";
+        QTest::newRow("1e200 to 2e200: every angle 90 deg") << "1e200" << "2e200" << "1500" << startup << notShowable;
+        QTest::newRow("9999.5 with a comma") << "-30" << "30" << "9999.5" << startup << notANumber("9999.5");
+        QTest::newRow("9999,5") << "-30" << "30" << "9999,5" << startup << tooMany;
+        QTest::newRow("0 to 0,0001") << "0" << "0,0001" << "1500" << startup << "curve";
+        QTest::newRow("0,0001 reversed") << "0,0001" << "0,0001" << "1500" << startup << reversed;
+        QTest::newRow("every slider at Min") << "-30" << "30" << "9999" << SliderSettings{{1, 100}, {2, 1}, {3, 1}, {4, 10}, {5, 1}} << "curve";
+        QTest::newRow("every slider at Max") << "-30" << "30" << "9999" << SliderSettings{{1, 10000}, {2, 1000}, {3, 5000}, {4, 1000}, {5, 10000}} << "curve";
+        QTest::newRow("M 1000, d 0.001 mm, 10 nm, p 0.1 um, D 0.1 m") << "-1e6" << "1e6" << "9999" << SliderSettings{{2, 1000}, {3, 1}, {4, 10}, {5, 1}, {1, 100}} << "curve";
+        QTest::newRow("10 000 characters") << QString(10000, 'x') << "30" << "1500" << startup << notANumber(QString(10000, 'x'));
+        QTest::newRow("100 000 characters: the message keeps them all") << QString(100000, 'x') << "30" << "1500" << startup << notANumber(QString(100000, 'x'));
+        QTest::newRow("10 000 digits") << "-30" << QString(10000, '9') << "1500" << startup << notANumber(QString(10000, '9'));
+        // clang-format on
     }
     void drawRequestHoldsUp() {
         QFETCH(QString, from);
@@ -261,13 +187,14 @@ private slots:
     // of the text in full and the rest of the message after the "…".
     void longTextFitsTheErrorBox_data() {
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("100 000 x") << QString(100000, 'x');
         QTest::newRow("100 000 W") << QString(100000, 'W');
         QTest::newRow("100 000 digits") << QString(100000, '9');
         QTest::newRow("50 000 words") << QStringLiteral("1 ").repeated(50000);
         QTest::newRow("10 000 wide letters") << QString(10000, QChar(0x6C34));
-        QTest::newRow("1000 zero-width spaces, then x")
-            << QString(1000, QChar(0x200B)) + QString(1000, 'x');
+        QTest::newRow("1000 zero-width spaces, then x") << QString(1000, QChar(0x200B)) + QString(1000, 'x');
+        // clang-format on
     }
     void longTextFitsTheErrorBox() {
         QFETCH(QString, text);
@@ -314,17 +241,13 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("zooms");
         QTest::addColumn<bool>("refusedAtLast");
-        QTest::newRow("11 zooms on the start-up range") << "-30"
-                                                        << "30" << 11 << true;
-        QTest::newRow("30 zooms on the start-up range") << "-30"
-                                                        << "30" << 30 << true;
-        QTest::newRow("the narrowest range at 30: no zoom at all")
-            << "30"
-            << "30,000000000002" << 1 << true;
-        QTest::newRow("12 zooms from -4e249 to 4e249") << "-4e249"
-                                                       << "4e249" << 12 << true;
-        QTest::newRow("one zoom on the start-up range") << "-30"
-                                                        << "30" << 1 << false;
+        // clang-format off
+        QTest::newRow("11 zooms on the start-up range") << "-30" << "30" << 11 << true;
+        QTest::newRow("30 zooms on the start-up range") << "-30" << "30" << 30 << true;
+        QTest::newRow("the narrowest range at 30: no zoom at all") << "30" << "30,000000000002" << 1 << true;
+        QTest::newRow("12 zooms from -4e249 to 4e249") << "-4e249" << "4e249" << 12 << true;
+        QTest::newRow("one zoom on the start-up range") << "-30" << "30" << 1 << false;
+        // clang-format on
     }
     void zoomHoldsUp() {
         QFETCH(QString, from);

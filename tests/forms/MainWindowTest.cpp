@@ -1,9 +1,13 @@
 #include "Application.h"
+#include "Chart.h"
 #include "ColorConversion.h"
+#include "Colors.h"
 #include "FormatSettings.h"
+#include "FuzzyCompare.h"
 #include "Intensity.h"
 #include "MainWindowFixture.h"
 #include "MessageRecorder.h"
+#include "Shape.h"
 #include "TestRegistry.h"
 #include "zakladni1.h"
 
@@ -140,7 +144,9 @@ private slots:
             {"CheckBox2", {64, 72, 49, 17}},     {"ScrollBar1", {88, 16, 634, 17}},
             {"ScrollBar5", {88, 112, 634, 17}},  {"Bevel1", {-24, 0, 769, 1}}};
         for (const auto &[name, geometry] : rows)
+            // clang-format off
             QTest::newRow(name) << QString::fromLatin1(name) << geometry;
+            // clang-format on
     }
     void designGeometry() {
         QFETCH(QString, name);
@@ -173,21 +179,26 @@ private slots:
 
     void sliderRanges_data() {
         QTest::addColumn<int>("slider");
+        QTest::addColumn<TSliderRow>("row");
         QTest::addColumn<int>("min");
         QTest::addColumn<int>("max");
         QTest::addColumn<int>("start");
-        QTest::newRow("D") << 1 << 100 << 10000 << 2000;
-        QTest::newRow("M") << 2 << 1 << 1000 << 2;
-        QTest::newRow("d") << 3 << 1 << 5000 << 100;
-        QTest::newRow("lambda") << 4 << 10 << 1000 << 546;
-        QTest::newRow("p") << 5 << 1 << 10000 << 100;
+        // clang-format off
+        QTest::newRow("D") << 1 << TSliderRow::ScreenDistance << 100 << 10000 << 2000;
+        QTest::newRow("M") << 2 << TSliderRow::ApertureCount << 1 << 1000 << 2;
+        QTest::newRow("d") << 3 << TSliderRow::Spacing << 1 << 5000 << 100;
+        QTest::newRow("lambda") << 4 << TSliderRow::Wavelength << 10 << 1000 << 546;
+        QTest::newRow("p") << 5 << TSliderRow::ApertureSize << 1 << 10000 << 100;
+        // clang-format on
     }
     void sliderRanges() {
         QFETCH(int, slider);
+        QFETCH(TSliderRow, row);
         QFETCH(int, min);
         QFETCH(int, max);
         QFETCH(int, start);
         QScrollBar *bar = window->ScrollBar(slider);
+        QCOMPARE(window->ScrollBar(row), bar);
         QCOMPARE(bar->minimum(), min);
         QCOMPARE(bar->maximum(), max);
         QCOMPARE(bar->value(), start);
@@ -228,12 +239,14 @@ private slots:
         QTest::addColumn<int>("ticked");
         QTest::addColumn<int>("arrow");
         QTest::addColumn<int>("choiceAfterArrow");
+        // clang-format off
         QTest::newRow("Poloze ticked, down") << 0 << int(Qt::Key_Down) << 1;
         QTest::newRow("Poloze ticked, right") << 0 << int(Qt::Key_Right) << 1;
         QTest::newRow("Poloze ticked, up stays") << 0 << int(Qt::Key_Up) << 0;
         QTest::newRow("Úhlu ticked, up") << 1 << int(Qt::Key_Up) << 0;
         QTest::newRow("Úhlu ticked, left") << 1 << int(Qt::Key_Left) << 0;
         QTest::newRow("Úhlu ticked, down stays") << 1 << int(Qt::Key_Down) << 1;
+        // clang-format on
     }
     void radioGroupIsOneTabStop() {
         QFETCH(int, ticked);
@@ -284,8 +297,8 @@ private slots:
     }
 
     void keyboardMovesASlider() {
-        window->ScrollBar(2)->setFocus();
-        QTest::keyClick(window->ScrollBar(2), Qt::Key_Right);
+        window->ScrollBar(TSliderRow::ApertureCount)->setFocus();
+        QTest::keyClick(window->ScrollBar(TSliderRow::ApertureCount), Qt::Key_Right);
         QCOMPARE(Text("Label2"), QStringLiteral("3"));
     }
 
@@ -307,11 +320,13 @@ private slots:
     void eachSliderFeedsItsParameter_data() {
         QTest::addColumn<int>("slider");
         QTest::addColumn<int>("position");
+        // clang-format off
         QTest::newRow("D 3,7 m") << 1 << 3700;
         QTest::newRow("M 5") << 2 << 5;
         QTest::newRow("d 0,25 mm") << 3 << 250;
         QTest::newRow("lambda 650 nm") << 4 << 650;
         QTest::newRow("p 37 um") << 5 << 370;
+        // clang-format on
     }
     void eachSliderFeedsItsParameter() {
         QFETCH(int, slider);
@@ -333,11 +348,7 @@ private slots:
         for (int i = 0; i < curve.Count(); ++i) {
             const auto row = static_cast<std::size_t>(i) + 1;
             QCOMPARE(curve.XValue(i), table->x[row] * 1000);
-            QVERIFY2(std::abs(curve.YValue(i) - table->I[row]) <= 1e-12,
-                     qPrintable(QStringLiteral("point %1: %2, expected %3")
-                                    .arg(i)
-                                    .arg(curve.YValue(i), 0, 'g', 17)
-                                    .arg(table->I[row], 0, 'g', 17)));
+            QVERIFY_NEAR(curve.YValue(i), table->I[row], 1e-12);
         }
     }
 
@@ -346,18 +357,12 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("message");
-        QTest::newRow("reversed") << "30"
-                                  << "30"
-                                  << "1500" << Reversed;
-        QTest::newRow("reversed before too few") << "30"
-                                                 << "-30"
-                                                 << "5" << Reversed;
-        QTest::newRow("too few") << "-30"
-                                 << "30"
-                                 << "10" << TooFew;
-        QTest::newRow("too many") << "-30"
-                                  << "30"
-                                  << "10000" << TooMany;
+        // clang-format off
+        QTest::newRow("reversed") << "30" << "30" << "1500" << Reversed;
+        QTest::newRow("reversed before too few") << "30" << "-30" << "5" << Reversed;
+        QTest::newRow("too few") << "-30" << "30" << "10" << TooFew;
+        QTest::newRow("too many") << "-30" << "30" << "10000" << TooMany;
+        // clang-format on
     }
     void checkMessagesLeaveChartsAlone() {
         QFETCH(QString, from);
@@ -392,13 +397,13 @@ private slots:
     void sliderRedrawsOnlyWithAuto() {
         ClickDraw();
         const double before = window->Chart1->Series(0).YValue(100);
-        window->ScrollBar(2)->setValue(3);
+        window->ScrollBar(TSliderRow::ApertureCount)->setValue(3);
         QCOMPARE(Text("Label2"), QStringLiteral("3"));
         const double afterAuto = window->Chart1->Series(0).YValue(100);
         QVERIFY(afterAuto != before);
 
         Child<QCheckBox>("CheckBox2")->setChecked(false);
-        window->ScrollBar(2)->setValue(5);
+        window->ScrollBar(TSliderRow::ApertureCount)->setValue(5);
         QCOMPARE(Text("Label2"), QStringLiteral("5"));
         QCOMPARE(window->Chart1->Series(0).YValue(100), afterAuto);
         ClickDraw();
@@ -411,24 +416,17 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
-        QTest::newRow("D 2500, comma") << ',' << 1 << 2500 << "Label1"
-                                       << "2,5";
-        QTest::newRow("D 2500, point") << '.' << 1 << 2500 << "Label1"
-                                       << "2.5";
-        QTest::newRow("D at max") << ',' << 1 << 10000 << "Label1"
-                                  << "10";
-        QTest::newRow("M") << ',' << 2 << 1000 << "Label2"
-                           << "1000";
-        QTest::newRow("d at min") << ',' << 3 << 1 << "Label3"
-                                  << "0,001";
-        QTest::newRow("d 1234, point") << '.' << 3 << 1234 << "Label3"
-                                       << "1.234";
-        QTest::newRow("lambda") << ',' << 4 << 450 << "Label8"
-                                << "450";
-        QTest::newRow("p at min") << ',' << 5 << 1 << "Label13"
-                                  << "0,1";
-        QTest::newRow("p 3") << ',' << 5 << 3 << "Label13"
-                             << "0,3";
+        // clang-format off
+        QTest::newRow("D 2500, comma") << ',' << 1 << 2500 << "Label1" << "2,5";
+        QTest::newRow("D 2500, point") << '.' << 1 << 2500 << "Label1" << "2.5";
+        QTest::newRow("D at max") << ',' << 1 << 10000 << "Label1" << "10";
+        QTest::newRow("M") << ',' << 2 << 1000 << "Label2" << "1000";
+        QTest::newRow("d at min") << ',' << 3 << 1 << "Label3" << "0,001";
+        QTest::newRow("d 1234, point") << '.' << 3 << 1234 << "Label3" << "1.234";
+        QTest::newRow("lambda") << ',' << 4 << 450 << "Label8" << "450";
+        QTest::newRow("p at min") << ',' << 5 << 1 << "Label13" << "0,1";
+        QTest::newRow("p 3") << ',' << 5 << 3 << "Label13" << "0,3";
+        // clang-format on
     }
     void labelTexts() {
         QFETCH(char, separator);
@@ -444,6 +442,7 @@ private slots:
     void swatch_data() {
         QTest::addColumn<QList<int>>("positions");
         QTest::addColumn<TColor>("colour");
+        // clang-format off
         QTest::newRow("450 leaves it") << QList<int>{450} << clLime;
         QTest::newRow("451 highlight") << QList<int>{451} << clHighlight;
         QTest::newRow("490 leaves it") << QList<int>{451, 490} << clHighlight;
@@ -451,17 +450,18 @@ private slots:
         QTest::newRow("411 then 410 stays blue") << QList<int>{411, 410} << clBlue;
         QTest::newRow("379 black") << QList<int>{379} << clBlack;
         QTest::newRow("650 red") << QList<int>{650} << clRed;
+        // clang-format on
     }
     void swatch() {
         QFETCH(QList<int>, positions);
         QFETCH(TColor, colour);
         for (int position : positions)
-            window->ScrollBar(4)->setValue(position);
+            window->ScrollBar(TSliderRow::Wavelength)->setValue(position);
         QCOMPARE(window->Shape1->BrushColor(), colour);
     }
 
     void clickAtTheEndChangesNothing() {
-        QScrollBar *slider = window->ScrollBar(2);
+        QScrollBar *slider = window->ScrollBar(TSliderRow::ApertureCount);
         slider->setValue(1);
         const TChartContents drawn = ContentsOf(*window->Chart1);
         Child<QLabel>("Label2")->setText("untouched");
@@ -476,8 +476,8 @@ private slots:
         ClickDraw();
         const TChartContents drawn = ContentsOf(*window->Chart1);
         SetRange("30", "-30", "1500");
-        window->ScrollBar(4)->setValue(451);
-        window->ScrollBar(4)->setValue(452);
+        window->ScrollBar(TSliderRow::Wavelength)->setValue(451);
+        window->ScrollBar(TSliderRow::Wavelength)->setValue(452);
         QCOMPARE(Text("Label8"), QStringLiteral("452"));
         QCOMPARE(window->Shape1->BrushColor(), clHighlight);
         QCOMPARE(MessageTexts(), (QStringList{Reversed, Reversed}));
@@ -489,7 +489,7 @@ private slots:
         int shown = 0;
         auto previous = Application->SetMessagePresenter(std::make_unique<ModalPresenter>(shown));
         SetRange("30", "-30", "1500");
-        QScrollBar *slider = window->ScrollBar(2);
+        QScrollBar *slider = window->ScrollBar(TSliderRow::ApertureCount);
         const QPoint rightArrow(slider->width() - 4, slider->height() / 2);
         QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, rightArrow);
         QTest::qWait(200);
@@ -508,17 +508,19 @@ private slots:
         for (const char *name : {"Panel1", "GroupBox1", "RadioGroup1", "GroupBox3"})
             QCOMPARE(Child<QWidget>(name)->x(), 716);
         QCOMPARE(Child<QGroupBox>("GroupBox2")->width(), 830);
-        QCOMPARE(window->ScrollBar(3)->width(), 734);
+        QCOMPARE(window->ScrollBar(TSliderRow::Spacing)->width(), 734);
     }
 
     // No minimum size beyond the one at which the charts have shrunk to nothing.
     void shrinksUntilTheChartsVanish_data() {
         QTest::addColumn<QSize>("requested");
         QTest::addColumn<QSize>("client");
+        // clang-format off
         QTest::newRow("design") << QSize(745, 537) << QSize(745, 537);
         QTest::newRow("smaller") << QSize(400, 300) << QSize(400, 300);
         QTest::newRow("charts vanish") << QSize(144, 158) << QSize(144, 158);
         QTest::newRow("smaller still") << QSize(60, 40) << QSize(144, 158);
+        // clang-format on
     }
     void shrinksUntilTheChartsVanish() {
         QFETCH(QSize, requested);
@@ -537,14 +539,12 @@ private slots:
     void groupFramesClearTheirFirstControls_data() {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("first");
-        QTest::newRow("GroupBox2") << "GroupBox2"
-                                   << "ScrollBar1";
-        QTest::newRow("GroupBox1") << "GroupBox1"
-                                   << "Edit1";
-        QTest::newRow("RadioGroup1") << "RadioGroup1"
-                                     << "RadioGroup1Item0";
-        QTest::newRow("GroupBox3") << "GroupBox3"
-                                   << "Edit4";
+        // clang-format off
+        QTest::newRow("GroupBox2") << "GroupBox2" << "ScrollBar1";
+        QTest::newRow("GroupBox1") << "GroupBox1" << "Edit1";
+        QTest::newRow("RadioGroup1") << "RadioGroup1" << "RadioGroup1Item0";
+        QTest::newRow("GroupBox3") << "GroupBox3" << "Edit4";
+        // clang-format on
     }
     void groupFramesClearTheirFirstControls() {
         QFETCH(QString, group);

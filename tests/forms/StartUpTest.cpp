@@ -1,4 +1,5 @@
 #include "StartUp.h"
+#include "Chart.h"
 #include "MessageRecorder.h"
 #include "TestRegistry.h"
 

@@ -75,11 +75,13 @@ private slots:
         QTest::addColumn<double>("xminMm");
         QTest::addColumn<double>("xmaxMm");
         QTest::addColumn<double>("N");
+        // clang-format off
         QTest::newRow("single aperture") << 1.0 << -30.0 << 30.0 << 1500.0;
         QTest::newRow("Young") << 2.0 << -30.0 << 30.0 << 1500.0;
         QTest::newRow("grating of 7") << 7.0 << -12.5 << 40.0 << 999.0;
         QTest::newRow("grating of 50, off centre") << 50.0 << 3.0 << 9.0 << 9999.0;
         QTest::newRow("non-integral count") << 3.0 << -5.0 << 5.0 << 10.5;
+        // clang-format on
     }
     void matchesIndependentComputation() {
         QFETCH(double, M);
@@ -102,11 +104,13 @@ private slots:
     void pointCount_data() {
         QTest::addColumn<double>("N");
         QTest::addColumn<int>("count");
+        // clang-format off
         QTest::newRow("11 steps") << 11.0 << 12;
         QTest::newRow("10.5 steps") << 10.5 << 12;
         QTest::newRow("1500 steps") << 1500.0 << 1501;
         QTest::newRow("9999 steps fill the table") << 9999.0 << 10000;
         QTest::newRow("never past the capacity") << 9999.5 << 10000;
+        // clang-format on
     }
     void pointCount() {
         QFETCH(double, N);
@@ -135,8 +139,10 @@ private slots:
         QTest::addColumn<double>("xminMm");
         QTest::addColumn<double>("xmaxMm");
         QTest::addColumn<double>("N");
+        // clang-format off
         QTest::newRow("range starting at 0") << 0.0 << 30.0 << 1500.0;
         QTest::newRow("symmetric, power of two") << -16.0 << 16.0 << 1024.0;
+        // clang-format on
     }
     void exactCentreIsExactlyOne() {
         QFETCH(double, xminMm);
@@ -160,10 +166,12 @@ private slots:
         QTest::addColumn<double>("xmin");
         QTest::addColumn<double>("xmax");
         QTest::addColumn<bool>("allZero");
+        // clang-format off
         QTest::newRow("span near the largest double") << -1.7e305 << 1.7e305 << false;
         QTest::newRow("far out: 1/r reaches zero") << 1e300 << 1e301 << true;
         QTest::newRow("denormal positions") << -1e-320 << 1e-320 << false;
         QTest::newRow("tiny positions") << 1e-300 << 2e-300 << false;
+        // clang-format on
     }
     void extremeRangesStayFinite() {
         QFETCH(double, xmin);

@@ -32,14 +32,13 @@ private slots:
     void title_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/pruhovka"
-                               << "pruhovka";
-        QTest::newRow("cut at the first dot") << "./build/Pruhovka.bin.old"
-                                              << "Pruhovka";
-        QTest::newRow("lower case after the first") << "PRUHOVKA"
-                                                    << "Pruhovka";
-        QTest::newRow("no folder") << "x.y"
-                                   << "x";
+        // clang-format off
+        QTest::newRow("plain") << "/usr/bin/pruhovka" << "pruhovka";
+        QTest::newRow("cut at the first dot") << "./build/Pruhovka.bin.old" << "Pruhovka";
+        QTest::newRow("lower case after the first") << "PRUHOVKA" << "Pruhovka";
+        QTest::newRow("no folder") << "x.y" << "x";
+        QTest::newRow("dot in a folder name") << "/opt/pruhovka.d/Pruhovka" << "Pruhovka";
+        // clang-format on
     }
     void title() {
         QFETCH(QString, path);
@@ -50,18 +49,14 @@ private slots:
     void errorBoxText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("full stop added") << "'abc' is not a valid floating point value"
-                                         << "'abc' is not a valid floating point value.";
-        QTest::newRow("already ends in a full stop") << "Done."
-                                                     << "Done.";
-        QTest::newRow("empty stays empty") << ""
-                                           << "";
-        QTest::newRow("ends in a character before '.'") << "Really!"
-                                                        << "Really!";
-        QTest::newRow("ends in a digit") << "code 7"
-                                         << "code 7.";
-        QTest::newRow("ends in a non-ASCII letter") << "Chyba č"
-                                                    << "Chyba č.";
+        // clang-format off
+        QTest::newRow("full stop added") << "'abc' is not a valid floating point value" << "'abc' is not a valid floating point value.";
+        QTest::newRow("already ends in a full stop") << "Done." << "Done.";
+        QTest::newRow("empty stays empty") << "" << "";
+        QTest::newRow("ends in a character before '.'") << "Really!" << "Really!";
+        QTest::newRow("ends in a digit") << "code 7" << "code 7.";
+        QTest::newRow("ends in a non-ASCII letter") << "Chyba č" << "Chyba č.";
+        // clang-format on
     }
     void errorBoxText() {
         QFETCH(QString, message);
@@ -103,11 +98,12 @@ private slots:
         QTest::addColumn<int>("anchors");
         QTest::addColumn<QRect>("expected");
         const QRect design(616, 150, 121, 17);
+        // clang-format off
         QTest::newRow("left top stays") << int(AnchorsLeftTop) << design;
         QTest::newRow("top right moves") << int(AnchorsTopRight) << design.translated(100, 0);
-        QTest::newRow("left right widens")
-            << int(AnchorsLeftTopRight) << design.adjusted(0, 0, 100, 0);
+        QTest::newRow("left right widens") << int(AnchorsLeftTopRight) << design.adjusted(0, 0, 100, 0);
         QTest::newRow("all four grow") << int(AnchorsAll) << design.adjusted(0, 0, 100, 50);
+        // clang-format on
     }
     void anchoredGeometry() {
         QFETCH(int, anchors);

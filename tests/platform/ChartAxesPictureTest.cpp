@@ -47,12 +47,12 @@ private slots:
     }
     void picturesDifferInAnyPart() {
         QFETCH(int, part);
-        const ChartAxesPicture base{QRect(0, 0, 601, 379),
+        const TChartAxesPicture base{QRect(0, 0, 601, 379),
                                     QRect(40, 10, 540, 330),
                                     1.0,
                                     {"x", {"-20", "0", "20"}, {100.2, 300.2, 500.2}, {150.2}},
                                     {"y", {"0,5", "1"}, {200.2, 20.2}, {110.2}}};
-        ChartAxesPicture changed = base;
+        TChartAxesPicture changed = base;
         QVERIFY(DrawSamePixels(base, changed));
         switch (part) {
         case 0:

@@ -23,7 +23,7 @@ double Above(double value) {
 
 // The labels of the ticks that lie within the range, in axis order.
 QStringList LabelsWithin(const QCPRange &range) {
-    ChartTicker ticker;
+    TChartTicker ticker;
     QVector<double> ticks;
     QVector<QString> labels;
     ticker.generate(range, QLocale::c(), 'g', 6, ticks, nullptr, &labels);
@@ -47,13 +47,12 @@ private slots:
         QTest::addColumn<double>("upper");
         QTest::addColumn<bool>("qcustomplotAccepts");
         QTest::addColumn<bool>("showable");
+        // clang-format off
         QTest::newRow("start-up range in mm") << -30.0 << 30.0 << true << true;
-        QTest::newRow("ends just inside 5e249")
-            << Below(5e249) * -1 << Below(5e249) << true << true;
+        QTest::newRow("ends just inside 5e249") << Below(5e249) * -1 << Below(5e249) << true << true;
         QTest::newRow("lower end at -5e249") << -5e249 << 0.0 << true << false;
         QTest::newRow("upper end at 5e249") << 0.0 << 5e249 << true << false;
-        QTest::newRow("lower end just inside QCustomPlot's -1e250")
-            << Above(-1e250) << 0.0 << true << false;
+        QTest::newRow("lower end just inside QCustomPlot's -1e250") << Above(-1e250) << 0.0 << true << false;
         QTest::newRow("lower end at QCustomPlot's -1e250") << -1e250 << 0.0 << false << false;
         QTest::newRow("upper end at QCustomPlot's 1e250") << 0.0 << 1e250 << false << false;
         QTest::newRow("span of 1.2e250") << -6e249 << 6e249 << false << false;
@@ -63,8 +62,7 @@ private slots:
         QTest::newRow("infinite ratio below 0") << -1e10 << -1e-300 << false << false;
         QTest::newRow("11 label units at 30") << 30.0 << 30 + 1.1e-12 << true << true;
         QTest::newRow("9 label units at 30") << 30.0 << 30 + 0.9e-12 << true << false;
-        QTest::newRow("a few binary digits at 10,41")
-            << 10.4124918662919 << Above(Above(Above(10.4124918662919))) << true << false;
+        QTest::newRow("a few binary digits at 10,41") << 10.4124918662919 << Above(Above(Above(10.4124918662919))) << true << false;
         QTest::newRow("11 label units at 1e249") << 1e249 << 1e249 + 1.1e236 << true << true;
         QTest::newRow("9 label units at 1e249") << 1e249 << 1e249 + 0.9e236 << true << false;
         QTest::newRow("9 label units at -1e249") << -1e249 << -1e249 + 0.9e236 << true << false;
@@ -72,6 +70,7 @@ private slots:
         QTest::newRow("empty") << 1.0 << 1.0 << false << false;
         QTest::newRow("infinite end") << 0.0 << Infinity << false << false;
         QTest::newRow("NaN end") << std::nan("") << 1.0 << false << false;
+        // clang-format on
     }
     void showableRanges() {
         QFETCH(double, lower);
@@ -96,12 +95,14 @@ private slots:
         QTest::addColumn<double>("lower");
         QTest::addColumn<double>("upper");
         QTest::addColumn<double>("resolution");
+        // clang-format off
         QTest::newRow("30 mm") << -30.0 << 30.0 << 1e-13;
         QTest::newRow("the larger end decides") << -0.5 << 250.0 << 1e-12;
         QTest::newRow("intensities") << 0.0 << 1.0 << 1e-14;
         QTest::newRow("just below a decade") << 0.0 << 9.99 << 1e-14;
         QTest::newRow("scientific labels") << 1e249 << 4e249 << 1e235;
         QTest::newRow("both ends 0") << 0.0 << 0.0 << 0.0;
+        // clang-format on
     }
     void labelResolution() {
         QFETCH(double, lower);
@@ -115,16 +116,17 @@ private slots:
         QTest::addColumn<char>("separator");
         QTest::addColumn<double>("lower");
         QTest::addColumn<double>("upper");
+        // clang-format off
         QTest::newRow("start-up range") << ',' << -30.0 << 30.0;
         QTest::newRow("narrowest showable span at 30") << ',' << 30.0 << 30 + 1e-12;
         QTest::newRow("30 to 30,000000000000004") << ',' << 30.0 << 30.000000000000004;
-        QTest::newRow("a few binary digits at 10,41")
-            << ',' << 10.4124918662919 << Above(Above(Above(Above(10.4124918662919))));
+        QTest::newRow("a few binary digits at 10,41") << ',' << 10.4124918662919 << Above(Above(Above(Above(10.4124918662919))));
         QTest::newRow("intensities one binary digit below 1") << '.' << Below(1.0) << 1.0;
         QTest::newRow("around 0") << '.' << -1e-3 << 1e-3;
         QTest::newRow("scientific labels") << '.' << 1e249 << 4e249;
         QTest::newRow("scientific labels, narrow") << '.' << 1e249 << 1e249 + 1e236;
         QTest::newRow("tiny span") << '.' << 1e-278 << 3e-278;
+        // clang-format on
     }
     void neighbouringLabelsDiffer() {
         QFETCH(char, separator);

@@ -11,7 +11,7 @@
 namespace {
 
 std::vector<std::size_t> Decimate(const QList<double> &x, const QList<double> &y,
-                                  const ChartColumns &columns) {
+                                  const TChartColumns &columns) {
     return DecimateToPixelColumns(std::span<const double>(x.data(), x.size()),
                                   std::span<const double>(y.data(), y.size()), columns);
 }
@@ -34,32 +34,18 @@ private slots:
         QTest::addColumn<QList<double>>("y");
         QTest::addColumn<double>("lower");
         QTest::addColumn<QList<int>>("kept");
+        // clang-format off
         QTest::newRow("no points") << QList<double>{} << QList<double>{} << 0.0 << QList<int>{};
-        QTest::newRow("three points, lowest in the middle, all stay")
-            << QList<double>{0.7, 1.0, 1.3} << QList<double>{2, 1, 3} << 0.0 << QList<int>{0, 1, 2};
-        QTest::newRow("rising column keeps its ends")
-            << QList<double>{0.7, 1.0, 1.3} << QList<double>{1, 2, 3} << 0.0 << QList<int>{0, 2};
-        QTest::newRow("first, lowest, highest, last, in x order")
-            << QList<double>{0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4}
-            << QList<double>{5, 3, 9, 1, 7, 8, 2, 6, 4} << 0.0 << QList<int>{0, 2, 3, 8};
-        QTest::newRow("each column on its own")
-            << QList<double>{0.7, 1.0, 1.3, 1.7, 2.0, 2.3} << QList<double>{0, 5, 1, 3, 3, 3} << 0.0
-            << QList<int>{0, 1, 2, 3, 5};
-        QTest::newRow("columns centred on whole pixels")
-            << QList<double>{0.4, 0.45, 0.6, 0.7, 0.8, 0.9, 1.4}
-            << QList<double>{7, 8, 0, 5, 1, 4, 2} << 0.0 << QList<int>{0, 1, 2, 3, 6};
-        QTest::newRow("far left of the plot only the nearest point")
-            << QList<double>{-9, -8, -7, -6, 1.5} << QList<double>{1, 9, 2, 8, 5} << 0.0
-            << QList<int>{3, 4};
-        QTest::newRow("far right of the plot only the nearest point")
-            << QList<double>{9.5, 15, 16, 17} << QList<double>{1, 9, 2, 8} << 0.0
-            << QList<int>{0, 1};
-        QTest::newRow("two pixels left of the plot decimated like the inside")
-            << QList<double>{-2.4, -2.3, -2.2, -2.1, -2.0} << QList<double>{0, 4, 1, 3, 2} << 0.0
-            << QList<int>{0, 1, 4};
-        QTest::newRow("shifted range")
-            << QList<double>{100.6, 100.7, 100.8, 100.9, 101.0} << QList<double>{2, 0, 1, 3, 2}
-            << 100.0 << QList<int>{0, 1, 3, 4};
+        QTest::newRow("three points, lowest in the middle, all stay") << QList<double>{0.7, 1.0, 1.3} << QList<double>{2, 1, 3} << 0.0 << QList<int>{0, 1, 2};
+        QTest::newRow("rising column keeps its ends") << QList<double>{0.7, 1.0, 1.3} << QList<double>{1, 2, 3} << 0.0 << QList<int>{0, 2};
+        QTest::newRow("first, lowest, highest, last, in x order") << QList<double>{0.6, 0.7, 0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4} << QList<double>{5, 3, 9, 1, 7, 8, 2, 6, 4} << 0.0 << QList<int>{0, 2, 3, 8};
+        QTest::newRow("each column on its own") << QList<double>{0.7, 1.0, 1.3, 1.7, 2.0, 2.3} << QList<double>{0, 5, 1, 3, 3, 3} << 0.0 << QList<int>{0, 1, 2, 3, 5};
+        QTest::newRow("columns centred on whole pixels") << QList<double>{0.4, 0.45, 0.6, 0.7, 0.8, 0.9, 1.4} << QList<double>{7, 8, 0, 5, 1, 4, 2} << 0.0 << QList<int>{0, 1, 2, 3, 6};
+        QTest::newRow("far left of the plot only the nearest point") << QList<double>{-9, -8, -7, -6, 1.5} << QList<double>{1, 9, 2, 8, 5} << 0.0 << QList<int>{3, 4};
+        QTest::newRow("far right of the plot only the nearest point") << QList<double>{9.5, 15, 16, 17} << QList<double>{1, 9, 2, 8} << 0.0 << QList<int>{0, 1};
+        QTest::newRow("two pixels left of the plot decimated like the inside") << QList<double>{-2.4, -2.3, -2.2, -2.1, -2.0} << QList<double>{0, 4, 1, 3, 2} << 0.0 << QList<int>{0, 1, 4};
+        QTest::newRow("shifted range") << QList<double>{100.6, 100.7, 100.8, 100.9, 101.0} << QList<double>{2, 0, 1, 3, 2} << 100.0 << QList<int>{0, 1, 3, 4};
+        // clang-format on
     }
     void keepsPointsThatDecideThePixels() {
         QFETCH(QList<double>, x);
@@ -73,10 +59,12 @@ private slots:
         QTest::addColumn<double>("lower");
         QTest::addColumn<double>("upper");
         QTest::addColumn<int>("width");
+        // clang-format off
         QTest::newRow("no width") << 0.0 << 1.0 << 0;
         QTest::newRow("empty range") << 1.0 << 1.0 << 100;
         QTest::newRow("reversed range") << 1.0 << 0.0 << 100;
         QTest::newRow("infinite range") << 0.0 << qInf() << 100;
+        // clang-format on
     }
     void keepsEverythingWithoutUsableColumns() {
         QFETCH(double, lower);

@@ -2,9 +2,11 @@
 // Chart pictures for the chart tests: curves to draw, grabs, and pixel counts.
 #include "Chart.h"
 #include "ColorConversion.h"
+#include "Colors.h"
 
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 // The size both charts have in the program's window.
@@ -66,6 +68,74 @@ inline void ZoomDrag(TChart &chart, QPointF fromFraction, QPointF toFraction) {
     QTest::mouseRelease(&chart, Qt::LeftButton, {}, at(toFraction));
 }
 
+// How a flat line across the whole plot area lies in device pixels.
+struct Stroke {
+    int thickness = 0;      // the most pixels of its colour in one column
+    int coveredColumns = 0; // the columns between the axis lines that hold its colour
+    int plotColumns = 0;    // the columns between the axis lines
+};
+
+inline Stroke MeasureFlatLine(TChart &chart, TColor color) {
+    const QImage image = Grab(chart);
+    const double ratio = chart.devicePixelRatioF();
+    const QRect plot = chart.axisRect()->rect();
+    const QRgb wanted = ToQColor(color).rgb();
+    Stroke stroke;
+    // Inside the axis lines on the plot area's left and right edges.
+    const int left = qRound((plot.left() + 1) * ratio);
+    const int right = qRound((plot.left() + plot.width() - 1) * ratio);
+    stroke.plotColumns = right - left;
+    for (int x = left; x < right; ++x) {
+        int pixels = 0;
+        for (int y = 0; y < image.height(); ++y)
+            pixels += image.pixel(x, y) == wanted;
+        stroke.thickness = std::max(stroke.thickness, pixels);
+        stroke.coveredColumns += pixels > 0;
+    }
+    return stroke;
+}
+
+// Points many to a pixel column along y = 0.5, from x = 0 to 1.
+inline void AddFlatLine(TLineSeries &series) {
+    const int count = 4000;
+    for (int i = 0; i < count; ++i)
+        series.AddXY(i / (count - 1.0), 0.5);
+}
+
+// A chart at the program's size whose series 0, a red diagonal, sets the axes to 0 ... 1.
+inline void AddRangeSeries(TChart &chart) {
+    chart.resize(ProgramChartSize);
+    TLineSeries &range = chart.AddSeries("range", clRed);
+    range.AddXY(0, 0);
+    range.AddXY(1, 1);
+}
+
+// The expected look of a flat line in a pen: as thick as the pen in device pixels, and
+// either unbroken or broken into its dash pattern all along.
+inline void CheckFlatLineStroke(const Stroke &stroke, const TSeriesPen &pen, double ratio) {
+    QCOMPARE(stroke.thickness, qRound(pen.width * ratio));
+    const QString covered =
+        QStringLiteral("%1 of %2 columns").arg(stroke.coveredColumns).arg(stroke.plotColumns);
+    if (pen.style == TSeriesLineStyle::Solid) {
+        QVERIFY2(stroke.coveredColumns == stroke.plotColumns, qPrintable(covered));
+    } else {
+        QVERIFY2(stroke.coveredColumns < stroke.plotColumns * 0.9, qPrintable(covered));
+        QVERIFY2(stroke.coveredColumns > stroke.plotColumns * 0.3, qPrintable(covered));
+    }
+}
+
+// Pens for the pen tests, with the Qt pen style each stands for.
+inline void AddPenRows() {
+    QTest::addColumn<TSeriesPen>("pen");
+    QTest::addColumn<Qt::PenStyle>("qtStyle");
+    // clang-format off
+    QTest::newRow("default: 2 px solid") << TSeriesPen{} << Qt::SolidLine;
+    QTest::newRow("1 px dashed") << TSeriesPen{1, TSeriesLineStyle::Dash} << Qt::DashLine;
+    QTest::newRow("2 px dotted") << TSeriesPen{2, TSeriesLineStyle::Dot} << Qt::DotLine;
+    QTest::newRow("1 px solid") << TSeriesPen{1, TSeriesLineStyle::Solid} << Qt::SolidLine;
+    // clang-format on
+}
+
 struct Rendering {
     QImage image;
     int handedPoints;
@@ -89,8 +159,10 @@ inline Rendering RenderFringes(bool decimation, bool zoomed) {
 // the plot.
 inline void AddThinnedLineRows() {
     QTest::addColumn<bool>("zoomed");
+    // clang-format off
     QTest::newRow("whole curve") << false;
     QTest::newRow("zoomed into a flank, line leaving the plot") << true;
+    // clang-format on
 }
 
 // The thinned line against every point drawn, at the device pixel ratio the test runs with:

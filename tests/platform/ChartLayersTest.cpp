@@ -1,5 +1,6 @@
 #include "Chart.h"
 #include "ChartImages.h"
+#include "Colors.h"
 #include "TestRegistry.h"
 
 #include <QSignalSpy>

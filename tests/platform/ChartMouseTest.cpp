@@ -1,6 +1,7 @@
 #include "Chart.h"
 #include "ChartAxisLimits.h"
 #include "ChartMouseRules.h"
+#include "Colors.h"
 #include "FuzzyCompare.h"
 #include "TestRegistry.h"
 
@@ -8,7 +9,7 @@
 #include <QTest>
 #include <cmath>
 
-Q_DECLARE_METATYPE(ChartDragAction)
+Q_DECLARE_METATYPE(TChartDragAction)
 
 namespace {
 
@@ -65,10 +66,11 @@ private slots:
     void dragActionOnRelease_data() {
         QTest::addColumn<Qt::MouseButton>("button");
         QTest::addColumn<QPoint>("moved");
-        QTest::addColumn<ChartDragAction>("action");
-        const auto zoom = ChartDragAction::ZoomToRectangle;
-        const auto restore = ChartDragAction::RestoreAutomaticRanges;
-        const auto none = ChartDragAction::None;
+        QTest::addColumn<TChartDragAction>("action");
+        const auto zoom = TChartDragAction::ZoomToRectangle;
+        const auto restore = TChartDragAction::RestoreAutomaticRanges;
+        const auto none = TChartDragAction::None;
+        // clang-format off
         QTest::newRow("17 right, 17 down zooms") << Qt::LeftButton << QPoint(17, 17) << zoom;
         QTest::newRow("far right and down zooms") << Qt::LeftButton << QPoint(300, 200) << zoom;
         QTest::newRow("16 right is too little") << Qt::LeftButton << QPoint(16, 100) << none;
@@ -82,14 +84,14 @@ private slots:
         QTest::newRow("16 left is too little") << Qt::LeftButton << QPoint(-16, -100) << none;
         QTest::newRow("16 up is too little") << Qt::LeftButton << QPoint(100, -16) << none;
         QTest::newRow("right button never zooms") << Qt::RightButton << QPoint(100, 100) << none;
-        QTest::newRow("right button never restores")
-            << Qt::RightButton << QPoint(-100, -100) << none;
+        QTest::newRow("right button never restores") << Qt::RightButton << QPoint(-100, -100) << none;
         QTest::newRow("middle button does nothing") << Qt::MiddleButton << QPoint(100, 100) << none;
+        // clang-format on
     }
     void dragActionOnRelease() {
         QFETCH(Qt::MouseButton, button);
         QFETCH(QPoint, moved);
-        QFETCH(ChartDragAction, action);
+        QFETCH(TChartDragAction, action);
         const QPoint press(200, 150);
         QCOMPARE(DragActionOnRelease(button, press, press + moved), action);
     }
@@ -99,17 +101,19 @@ private slots:
         QTest::addColumn<double>("axisPixels");
         QTest::addColumn<double>("lower");
         QTest::addColumn<double>("upper");
+        // clang-format off
         QTest::newRow("a tenth of the axis forwards") << 10.0 << 100.0 << -1.0 << 9.0;
         QTest::newRow("a fifth of the axis backwards") << -20.0 << 100.0 << 2.0 << 12.0;
         QTest::newRow("not moved") << 0.0 << 100.0 << 0.0 << 10.0;
         QTest::newRow("axis without length") << 10.0 << 0.0 << 0.0 << 10.0;
+        // clang-format on
     }
     void pannedRange() {
         QFETCH(double, dragged);
         QFETCH(double, axisPixels);
         QFETCH(double, lower);
         QFETCH(double, upper);
-        const ChartRange panned = PannedRange({0.0, 10.0}, dragged, axisPixels);
+        const TChartRange panned = PannedRange({0.0, 10.0}, dragged, axisPixels);
         QCOMPARE(panned.lower, lower);
         QCOMPARE(panned.upper, upper);
     }
@@ -118,10 +122,12 @@ private slots:
     // points arrive, in this series or another one.
     void zoomKeepsItsRangeForLaterData_data() {
         QTest::addColumn<Qt::KeyboardModifiers>("keys");
+        // clang-format off
         QTest::newRow("no keys") << Qt::KeyboardModifiers();
         QTest::newRow("shift") << Qt::KeyboardModifiers(Qt::ShiftModifier);
         QTest::newRow("control") << Qt::KeyboardModifiers(Qt::ControlModifier);
         QTest::newRow("alt") << Qt::KeyboardModifiers(Qt::AltModifier);
+        // clang-format on
     }
     void zoomKeepsItsRangeForLaterData() {
         QFETCH(Qt::KeyboardModifiers, keys);
@@ -174,8 +180,10 @@ private slots:
 
     void shortDragChangesNothing_data() {
         QTest::addColumn<QPoint>("moved");
+        // clang-format off
         QTest::newRow("16 px right and far down") << QPoint(16, 150);
         QTest::newRow("far right and 16 px down") << QPoint(200, 16);
+        // clang-format on
     }
     void shortDragChangesNothing() {
         QFETCH(QPoint, moved);
@@ -190,9 +198,11 @@ private slots:
 
     void restoringDragUndoesZoom_data() {
         QTest::addColumn<QPoint>("moved");
+        // clang-format off
         QTest::newRow("left and up") << QPoint(-100, -80);
         QTest::newRow("left and down") << QPoint(-100, 80);
         QTest::newRow("right and up") << QPoint(100, -80);
+        // clang-format on
     }
     void restoringDragUndoesZoom() {
         QFETCH(QPoint, moved);
@@ -248,8 +258,10 @@ private slots:
     // from there must neither zoom nor restore.
     void doubleClickIsNeverADrag_data() {
         QTest::addColumn<bool>("withPresses");
+        // clang-format off
         QTest::newRow("double-click event alone") << false;
         QTest::newRow("after its two presses") << true;
+        // clang-format on
     }
     void doubleClickIsNeverADrag() {
         QFETCH(bool, withPresses);

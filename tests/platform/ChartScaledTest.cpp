@@ -1,6 +1,7 @@
 // The chart on a scaled screen: run by name, with QT_SCALE_FACTOR=2 or 1.5.
 #include "Chart.h"
 #include "ChartImages.h"
+#include "Colors.h"
 #include "TestRegistry.h"
 
 #include <QTest>
@@ -55,6 +56,16 @@ private slots:
     void decimatedLineLooksLikeTheFullLine() {
         QFETCH(bool, zoomed);
         CompareThinnedWithFullLine(zoomed, ratio_);
+    }
+
+    // Snapped to device pixels, the line keeps its pen's width and dash pattern.
+    void seriesDrawsWithItsOwnPen_data() { AddPenRows(); }
+    void seriesDrawsWithItsOwnPen() {
+        QFETCH(TSeriesPen, pen);
+        TChart chart;
+        AddRangeSeries(chart);
+        AddFlatLine(chart.AddSeries("flat", clBlue, pen));
+        CheckFlatLineStroke(MeasureFlatLine(chart, clBlue), pen, ratio_);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "Chart.h"
 #include "ChartImages.h"
 #include "ColorConversion.h"
+#include "Colors.h"
 #include "FormatSettings.h"
 #include "TestRegistry.h"
 
@@ -18,16 +19,12 @@ private slots:
     void pointsKeptInXOrder_data() {
         QTest::addColumn<QList<QPointF>>("added");
         QTest::addColumn<QList<QPointF>>("stored");
-        QTest::newRow("ascending x appended") << QList<QPointF>{{1, 10}, {2, 20}, {3, 30}}
-                                              << QList<QPointF>{{1, 10}, {2, 20}, {3, 30}};
-        QTest::newRow("smaller x inserted in place")
-            << QList<QPointF>{{1, 10}, {3, 30}, {2, 20}, {4, 40}}
-            << QList<QPointF>{{1, 10}, {2, 20}, {3, 30}, {4, 40}};
-        QTest::newRow("smallest x inserted first") << QList<QPointF>{{2, 20}, {3, 30}, {-1, 5}}
-                                                   << QList<QPointF>{{-1, 5}, {2, 20}, {3, 30}};
-        QTest::newRow("equal x kept in arrival order")
-            << QList<QPointF>{{1, 10}, {3, 30}, {1, 11}, {3, 31}}
-            << QList<QPointF>{{1, 10}, {1, 11}, {3, 30}, {3, 31}};
+        // clang-format off
+        QTest::newRow("ascending x appended") << QList<QPointF>{{1, 10}, {2, 20}, {3, 30}} << QList<QPointF>{{1, 10}, {2, 20}, {3, 30}};
+        QTest::newRow("smaller x inserted in place") << QList<QPointF>{{1, 10}, {3, 30}, {2, 20}, {4, 40}} << QList<QPointF>{{1, 10}, {2, 20}, {3, 30}, {4, 40}};
+        QTest::newRow("smallest x inserted first") << QList<QPointF>{{2, 20}, {3, 30}, {-1, 5}} << QList<QPointF>{{-1, 5}, {2, 20}, {3, 30}};
+        QTest::newRow("equal x kept in arrival order") << QList<QPointF>{{1, 10}, {3, 30}, {1, 11}, {3, 31}} << QList<QPointF>{{1, 10}, {1, 11}, {3, 30}, {3, 31}};
+        // clang-format on
     }
     void pointsKeptInXOrder() {
         QFETCH(QList<QPointF>, added);
@@ -104,6 +101,38 @@ private slots:
         QCOMPARE(blueRows, 2);
     }
 
+    // A series added with a pen of its own hands that pen to its graph and draws with it; a
+    // new colour keeps the pen.
+    void seriesDrawsWithItsOwnPen_data() { AddPenRows(); }
+    void seriesDrawsWithItsOwnPen() {
+        QFETCH(TSeriesPen, pen);
+        QFETCH(Qt::PenStyle, qtStyle);
+        TChart chart;
+        AddRangeSeries(chart);
+        TLineSeries &series = chart.AddSeries("flat", clBlue, pen);
+        AddFlatLine(series);
+        CheckFlatLineStroke(MeasureFlatLine(chart, clBlue), pen, 1.0);
+        series.SetSeriesColor(clLime);
+        chart.Flush();
+        const QPen drawn = chart.graph(1)->pen();
+        QCOMPARE(drawn.color(), ToQColor(clLime));
+        QCOMPARE(drawn.widthF(), pen.width);
+        QCOMPARE(drawn.style(), qtStyle);
+    }
+
+    // A new pen redraws the points already added.
+    void newPenRedrawsTheLine() {
+        TChart chart;
+        AddRangeSeries(chart);
+        TLineSeries &series = chart.AddSeries("flat", clBlue);
+        AddFlatLine(series);
+        CheckFlatLineStroke(MeasureFlatLine(chart, clBlue), TSeriesPen{}, 1.0);
+        const TSeriesPen dashed{1, TSeriesLineStyle::Dash};
+        series.SetPen(dashed);
+        CheckFlatLineStroke(MeasureFlatLine(chart, clBlue), dashed, 1.0);
+        QCOMPARE(series.Count(), 4000);
+    }
+
     // Adding thousands of points replots once, when the chart is painted.
     void addingPointsReplotsOncePerPaint() {
         TChart chart;
@@ -125,18 +154,12 @@ private slots:
         QTest::addColumn<QList<QPointF>>("second");
         QTest::addColumn<QCPRange>("x");
         QTest::addColumn<QCPRange>("y");
-        QTest::newRow("both series")
-            << QList<QPointF>{{-3, 0.2}, {2, 1}} << QList<QPointF>{{-1, -0.5}, {5, 0.7}}
-            << QCPRange(-3, 5) << QCPRange(-0.5, 1);
-        QTest::newRow("extremes inside the line")
-            << QList<QPointF>{{0, 0.5}, {1, 0.01}, {2, 0.99}, {3, 0.5}} << QList<QPointF>{}
-            << QCPRange(0, 3) << QCPRange(0.01, 0.99);
-        QTest::newRow("out-of-order point is the smallest x")
-            << QList<QPointF>{{1, 1}, {2, 2}, {0.25, 1.5}} << QList<QPointF>{} << QCPRange(0.25, 2)
-            << QCPRange(1, 2);
-        QTest::newRow("only the second series")
-            << QList<QPointF>{} << QList<QPointF>{{10, 100}, {20, 300}} << QCPRange(10, 20)
-            << QCPRange(100, 300);
+        // clang-format off
+        QTest::newRow("both series") << QList<QPointF>{{-3, 0.2}, {2, 1}} << QList<QPointF>{{-1, -0.5}, {5, 0.7}} << QCPRange(-3, 5) << QCPRange(-0.5, 1);
+        QTest::newRow("extremes inside the line") << QList<QPointF>{{0, 0.5}, {1, 0.01}, {2, 0.99}, {3, 0.5}} << QList<QPointF>{} << QCPRange(0, 3) << QCPRange(0.01, 0.99);
+        QTest::newRow("out-of-order point is the smallest x") << QList<QPointF>{{1, 1}, {2, 2}, {0.25, 1.5}} << QList<QPointF>{} << QCPRange(0.25, 2) << QCPRange(1, 2);
+        QTest::newRow("only the second series") << QList<QPointF>{} << QList<QPointF>{{10, 100}, {20, 300}} << QCPRange(10, 20) << QCPRange(100, 300);
+        // clang-format on
     }
     void axesSpanAllDataExactly() {
         QFETCH(QList<QPointF>, first);
@@ -174,11 +197,13 @@ private slots:
     // Data an axis cannot span as it is still gives finite, usable ranges and cursor values.
     void degenerateDataGivesUsableAxes_data() {
         QTest::addColumn<QList<QPointF>>("points");
+        // clang-format off
         QTest::newRow("no points") << QList<QPointF>{};
         QTest::newRow("one point") << QList<QPointF>{{2, 3}};
         QTest::newRow("all x equal") << QList<QPointF>{{1, 0}, {1, 1}, {1, 2}};
         QTest::newRow("all y equal") << QList<QPointF>{{0, 7}, {1, 7}};
         QTest::newRow("huge equal values") << QList<QPointF>{{1e20, -1e20}, {1e20, -1e20}};
+        // clang-format on
     }
     void degenerateDataGivesUsableAxes() {
         QFETCH(QList<QPointF>, points);
@@ -204,8 +229,10 @@ private slots:
     void tickLabelsUseTheDecimalSeparator_data() {
         QTest::addColumn<char>("separator");
         QTest::addColumn<QString>("other");
+        // clang-format off
         QTest::newRow("comma") << ',' << ".";
         QTest::newRow("point") << '.' << ",";
+        // clang-format on
     }
     void tickLabelsUseTheDecimalSeparator() {
         QFETCH(char, separator);
@@ -226,9 +253,7 @@ private slots:
 
     // The fast path draws exactly what every point drawn straight by QCustomPlot (adaptive
     // sampling off) draws.
-    void decimatedLineLooksLikeTheFullLine_data() {
-        AddThinnedLineRows();
-    }
+    void decimatedLineLooksLikeTheFullLine_data() { AddThinnedLineRows(); }
     void decimatedLineLooksLikeTheFullLine() {
         QFETCH(bool, zoomed);
         CompareThinnedWithFullLine(zoomed, 1);
@@ -238,10 +263,12 @@ private slots:
         QTest::addColumn<double>("across");
         QTest::addColumn<double>("down");
         QTest::addColumn<bool>("doubleClick");
+        // clang-format off
         QTest::newRow("centre, double-click") << 0.5 << 0.5 << true;
         QTest::newRow("top-left corner, double-click") << 0.0 << 0.0 << true;
         QTest::newRow("near bottom-right, double-click") << 0.9 << 0.9 << true;
         QTest::newRow("a quarter in, hovering") << 0.25 << 0.75 << false;
+        // clang-format on
     }
     void cursorValuesAreAxisValuesUnderTheMouse() {
         QFETCH(double, across);

@@ -68,27 +68,17 @@ private slots:
         QTest::addColumn<QSize>("frame");
         QTest::addColumn<QSize>("minimum");
         QTest::addColumn<QRect>("expected");
-        QTest::newRow("1920x1080 at 1: centred") << QSize(1920, 1080) << 1.0 << 0 << MainFrame
-                                                 << MainMinimum << QRect(582, 233, 755, 613);
-        QTest::newRow("1366x768 at 1: centred")
-            << QSize(1366, 768) << 1.0 << 0 << MainFrame << MainMinimum << QRect(305, 77, 755, 613);
-        QTest::newRow("1366x768 at 1.5: centred across, shrunk to the height")
-            << QSize(1366, 768) << 1.5 << 0 << MainFrame << MainMinimum << QRect(78, 0, 755, 512);
-        QTest::newRow("1366x768 at 2: shrunk to the whole area")
-            << QSize(1366, 768) << 2.0 << 0 << MainFrame << MainMinimum << QRect(0, 0, 683, 384);
-        QTest::newRow("1280x720 at 1.25, panel at the top: below the panel")
-            << QSize(1280, 720) << 1.25 << 30 << MainFrame << MainMinimum
-            << QRect(134, 30, 755, 546);
-        QTest::newRow("1024x768 at 1, panel at the top: fits below it")
-            << QSize(1024, 768) << 1.0 << 40 << MainFrame << MainMinimum
-            << QRect(134, 97, 755, 613);
-        QTest::newRow("800x600 at 1: About window centred")
-            << QSize(800, 600) << 1.0 << 0 << QSize(445, 232) << QSize()
-            << QRect(177, 184, 445, 232);
-        QTest::newRow("1366x768 at 2: help window shrunk in height only")
-            << QSize(1366, 768) << 2.0 << 0 << QSize(683, 507) << QSize() << QRect(0, 0, 683, 384);
-        QTest::newRow("800x600 at 2: minimum larger than the area, title bar kept on screen")
-            << QSize(800, 600) << 2.0 << 0 << MainFrame << QSize(500, 350) << QRect(0, 0, 500, 350);
+        // clang-format off
+        QTest::newRow("1920x1080 at 1: centred") << QSize(1920, 1080) << 1.0 << 0 << MainFrame << MainMinimum << QRect(582, 233, 755, 613);
+        QTest::newRow("1366x768 at 1: centred") << QSize(1366, 768) << 1.0 << 0 << MainFrame << MainMinimum << QRect(305, 77, 755, 613);
+        QTest::newRow("1366x768 at 1.5: centred across, shrunk to the height") << QSize(1366, 768) << 1.5 << 0 << MainFrame << MainMinimum << QRect(78, 0, 755, 512);
+        QTest::newRow("1366x768 at 2: shrunk to the whole area") << QSize(1366, 768) << 2.0 << 0 << MainFrame << MainMinimum << QRect(0, 0, 683, 384);
+        QTest::newRow("1280x720 at 1.25, panel at the top: below the panel") << QSize(1280, 720) << 1.25 << 30 << MainFrame << MainMinimum << QRect(134, 30, 755, 546);
+        QTest::newRow("1024x768 at 1, panel at the top: fits below it") << QSize(1024, 768) << 1.0 << 40 << MainFrame << MainMinimum << QRect(134, 97, 755, 613);
+        QTest::newRow("800x600 at 1: About window centred") << QSize(800, 600) << 1.0 << 0 << QSize(445, 232) << QSize() << QRect(177, 184, 445, 232);
+        QTest::newRow("1366x768 at 2: help window shrunk in height only") << QSize(1366, 768) << 2.0 << 0 << QSize(683, 507) << QSize() << QRect(0, 0, 683, 384);
+        QTest::newRow("800x600 at 2: minimum larger than the area, title bar kept on screen") << QSize(800, 600) << 2.0 << 0 << MainFrame << QSize(500, 350) << QRect(0, 0, 500, 350);
+        // clang-format on
     }
     void fittedFrame() {
         QFETCH(QSize, screen);
@@ -107,8 +97,10 @@ private slots:
     // The offscreen screen is smaller than these windows: each is shrunk to fit, frame and all.
     void tooLargeWindowsShrinkOnFirstShow_data() {
         QTest::addColumn<bool>("fixedSize");
+        // clang-format off
         QTest::newRow("resizable") << false;
         QTest::newRow("fixed size") << true;
+        // clang-format on
     }
     void tooLargeWindowsShrinkOnFirstShow() {
         QFETCH(bool, fixedSize);
@@ -153,9 +145,11 @@ private slots:
         QTest::addColumn<bool>("ownedByMain");
         QTest::addColumn<bool>("mainBlocked");
         QTest::addColumn<bool>("otherBlocked");
+        // clang-format off
         QTest::newRow("application modal") << Qt::ApplicationModal << false << true << true;
         QTest::newRow("modal to the main window") << Qt::WindowModal << true << true << false;
         QTest::newRow("not modal") << Qt::NonModal << false << false << false;
+        // clang-format on
     }
     void modalWindowBlocking() {
         QFETCH(Qt::WindowModality, modality);

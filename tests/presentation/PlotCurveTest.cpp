@@ -1,18 +1,18 @@
 #include "PlotCurve.h"
 #include "Chart.h"
+#include "Colors.h"
 #include "Intensity.h"
 #include "TestRegistry.h"
 
-#include <QCheckBox>
 #include <QTest>
 #include <cmath>
 
 namespace {
 
-// Two charts and the two option boxes, as the main window has them.
+// Two charts, as the main window has them, and the option boxes' states.
 struct PlotFixture {
     TChart chart1, chart2;
-    QCheckBox fixuj, jenCerne;
+    TPlotOptions options;
     TIntensityTable table;
     TSetup setup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
 
@@ -21,14 +21,12 @@ struct PlotFixture {
             chart->AddSeries("reálná", clRed);
             chart->AddSeries("imaginární", clBlue);
         }
-        fixuj.setEnabled(false);
-        jenCerne.setEnabled(false);
     }
     void Draw(int wavelengthPosition, double xminMm = -30, double xmaxMm = 30, double N = 1500) {
         setup.lambda = wavelengthPosition * 1e-9;
         const double xmin = xminMm * 0.001, xmax = xmaxMm * 0.001;
         ComputeIntensity(setup, TScreenRange{xmin, xmax, N, (xmax - xmin) / N}, table);
-        PlotCurve(table, setup, setup.lambda / 1e-9, TPlotTargets{chart1, chart2, fixuj, jenCerne});
+        PlotCurve(table, setup, setup.lambda / 1e-9, TPlotTargets{chart1, chart2}, options);
     }
 };
 
@@ -40,8 +38,6 @@ private slots:
     void firstDrawFillsSeriesZeroOfBoth() {
         PlotFixture f;
         f.Draw(546);
-        QVERIFY(f.fixuj.isEnabled());
-        QVERIFY(f.jenCerne.isEnabled());
         QCOMPARE(f.table.count, std::size_t(1501));
         for (TChart *chart : {&f.chart1, &f.chart2}) {
             QCOMPARE(chart->Series(0).Count(), 1500);
@@ -76,7 +72,7 @@ private slots:
             f.table.I[i] = 0.5;
         }
         f.table.I[3] = std::nan("");
-        PlotCurve(f.table, f.setup, 546, TPlotTargets{f.chart1, f.chart2, f.fixuj, f.jenCerne});
+        PlotCurve(f.table, f.setup, 546, TPlotTargets{f.chart1, f.chart2}, f.options);
         QCOMPARE(f.chart1.Series(0).Count(), 1);
         QCOMPARE(f.chart1.Series(0).XValue(0), 0.0);
         QCOMPARE(f.chart2.Series(0).Count(), 10); // i = 1 ... 11 without the NaN at i = 3
@@ -92,7 +88,7 @@ private slots:
         PlotFixture f;
         f.Draw(546);
         const double heldY = f.chart1.Series(0).YValue(300);
-        f.fixuj.setChecked(true);
+        f.options.Hold = true;
         f.Draw(650);
         f.Draw(700, -20, 20, 999);
         for (TChart *chart : {&f.chart1, &f.chart2}) {
@@ -103,7 +99,7 @@ private slots:
         }
         QCOMPARE(f.chart1.Series(0).YValue(300), heldY);
 
-        f.fixuj.setChecked(false);
+        f.options.Hold = false;
         f.Draw(450);
         for (TChart *chart : {&f.chart1, &f.chart2}) {
             QCOMPARE(chart->Series(0).Count(), 1500);
@@ -115,19 +111,20 @@ private slots:
         QTest::addColumn<QList<int>>("wavelengths");
         QTest::addColumn<bool>("blackOnly");
         QTest::addColumn<TColor>("colour");
+        // clang-format off
         QTest::newRow("black only") << QList<int>{546} << true << clBlack;
         QTest::newRow("410 keeps the series colour") << QList<int>{650, 410} << false << clRed;
-        QTest::newRow("410 on a fresh series keeps its start colour")
-            << QList<int>{410} << false << clRed;
+        QTest::newRow("410 on a fresh series keeps its start colour") << QList<int>{410} << false << clRed;
         QTest::newRow("490 turns lime") << QList<int>{411, 490} << false << clLime;
         QTest::newRow("451 highlight") << QList<int>{451} << false << clHighlight;
+        // clang-format on
     }
     void colours() {
         QFETCH(QList<int>, wavelengths);
         QFETCH(bool, blackOnly);
         QFETCH(TColor, colour);
         PlotFixture f;
-        f.jenCerne.setChecked(blackOnly);
+        f.options.BlackOnly = blackOnly;
         for (int nm : wavelengths)
             f.Draw(nm);
         QCOMPARE(f.chart1.Series(0).SeriesColor(), colour);

@@ -1,4 +1,6 @@
+#include "Chart.h"
 #include "ChartInteractions.h"
+#include "Colors.h"
 #include "FormatSettings.h"
 #include "NumberText.h"
 #include "TestRegistry.h"
@@ -16,6 +18,7 @@ private slots:
         QTest::addColumn<char>("separator");
         QTest::addColumn<double>("x");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("a little right of 1.2345") << ',' << 1.23451 << "1,2346";
         QTest::newRow("point separator") << '.' << 1.23451 << "1.2346";
         QTest::newRow("negative moves towards zero") << ',' << -1.23459 << "-1,2345";
@@ -24,6 +27,7 @@ private slots:
         QTest::newRow("zero") << ',' << 0.0 << "0";
         QTest::newRow("degrees") << '.' << 0.85943 << "0.8595";
         QTest::newRow("whole millimetres") << ',' << 29.99999 << "30";
+        // clang-format on
     }
     void roundsUpToTenThousandths() {
         QFETCH(char, separator);

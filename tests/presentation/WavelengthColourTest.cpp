@@ -1,5 +1,6 @@
 #include "WavelengthColour.h"
 #include "ColorConversion.h"
+#include "Colors.h"
 #include "DrawRequest.h"
 #include "TestRegistry.h"
 
@@ -18,6 +19,7 @@ private slots:
         QTest::addColumn<double>("nm");
         QTest::addColumn<std::optional<TColor>>("colour");
         const std::optional<TColor> none;
+        // clang-format off
         QTest::newRow("10: black") << 10.0 << std::optional(clBlack);
         QTest::newRow("379: black") << 379.0 << std::optional(clBlack);
         QTest::newRow("380: none") << 380.0 << none;
@@ -38,6 +40,7 @@ private slots:
         QTest::newRow("750: none") << 750.0 << none;
         QTest::newRow("751: black") << 751.0 << std::optional(clBlack);
         QTest::newRow("1000: black") << 1000.0 << std::optional(clBlack);
+        // clang-format on
     }
     // Just inside both ends of every band, one binary digit from the bound: a band that
     // starts or ends anywhere else fails one of these.
@@ -52,14 +55,18 @@ private slots:
                      {450, 490, clHighlight, "highlight"}, {490, 580, clLime, "lime"},
                      {580, 630, clYellow, "yellow"},       {630, 750, clRed, "red"}};
         const double infinity = std::numeric_limits<double>::infinity();
+        // clang-format off
         QTest::newRow("just below 380: black") << std::nextafter(380.0, -infinity) << clBlack;
+        // clang-format on
         for (const auto &band : bands) {
-            QTest::addRow("just above %g: %s", band.above, band.name)
-                << std::nextafter(band.above, infinity) << band.colour;
-            QTest::addRow("just below %g: %s", band.below, band.name)
-                << std::nextafter(band.below, -infinity) << band.colour;
+            // clang-format off
+            QTest::addRow("just above %g: %s", band.above, band.name) << std::nextafter(band.above, infinity) << band.colour;
+            QTest::addRow("just below %g: %s", band.below, band.name) << std::nextafter(band.below, -infinity) << band.colour;
+            // clang-format on
         }
+        // clang-format off
         QTest::newRow("just above 750: black") << std::nextafter(750.0, infinity) << clBlack;
+        // clang-format on
     }
     void justInsideEachBound() {
         QFETCH(double, nm);
@@ -80,8 +87,10 @@ private slots:
         QTest::addColumn<std::optional<TColor>>("curve");
         const std::optional<TColor> none;
         for (int bound : {380, 381, 410, 450, 580, 630, 750})
+            // clang-format off
             QTest::addRow("%d", bound) << bound << none;
         QTest::newRow("490 turns lime") << 490 << std::optional(clLime);
+            // clang-format on
     }
     void curveAndSwatchAtTheBounds() {
         QFETCH(int, position);

@@ -3,16 +3,18 @@
 # The main, help and About windows each start with the whole frame, title bar included, on
 # the screen, centred where they fit. A minimised About window comes back when the blocked
 # main window is clicked, and the program then ends normally.
+# Usage: screen-fit-smoke.sh BINARY DESIGN_GEOMETRY_FILE
 set -euo pipefail
 binary="$1"
 tools="$(dirname "$0")/../../tools"
+source "$tools/xvfb-lib.sh"
+load_design_geometry "${2:?the design geometry file is the second argument}"
 for tool in Xvfb xdotool openbox xprop xwininfo; do
   if ! command -v "$tool" > /dev/null; then
     echo "SKIP: $tool is not installed (make test installs it)"
     exit 77
   fi
 done
-source "$tools/xvfb-lib.sh"
 trap stop_all EXIT
 screen_width=1366
 screen_height=768
@@ -66,26 +68,21 @@ wait_for_window() {
   return 1
 }
 
-# click_at WINDOW X Y: a left click at logical pixels of the window's client area.
-click_at() {
-  xdotool mousemove --window "$1" $(($2 * 3 / 2)) $(($3 * 3 / 2)) click 1
-}
-
 check_frame "main window" "$WINDOW"
 
-click_at "$WINDOW" 30 10 # the menu item "Nápověda"
+click_window "$NPOVDA1_X" "$NPOVDA1_Y" # the menu item "Nápověda"
 help=$(wait_for_window "Nápověda")
 check_frame "help window" "$help"
 xdotool windowactivate --sync "$WINDOW"
 
-click_at "$WINDOW" 100 10 # the menu item "O programu "
+click_window "$OPROGRAMU1_X" "$OPROGRAMU1_Y" # the menu item "O programu "
 about=$(wait_for_window "Program")
 check_frame "About window" "$about"
 
 # The desktop may hand the focus to the blocked main window at once, which already brings
 # the About window back; the click must do so in any case.
 xdotool windowminimize --sync "$about"
-click_at "$WINDOW" 300 300 # into the blocked main window
+click_window $((WINDOW_WIDTH / 2)) $((WINDOW_HEIGHT / 2)) # into the blocked main window
 for _ in $(seq 30); do
   [ "$(map_state "$about")" = IsViewable ] && break
   sleep 0.1

@@ -2,9 +2,13 @@
 # The real program in a real X window: it starts, "Vykresli" draws a curve in the colour of
 # the start-up wavelength, "Konec" ends it with status 0. Without a display it prints one
 # clear line and ends with status 1.
+# Usage: window-smoke.sh BINARY DESIGN_GEOMETRY_FILE
 set -euo pipefail
 binary="$1"
 tools="$(dirname "$0")/../../tools"
+source "$tools/xvfb-lib.sh"
+load_design_geometry "${2:?the design geometry file is the second argument}"
+[ -n "$START_CURVE_COLOUR" ] || { echo "the start-up wavelength has no colour of its own" >&2; exit 1; }
 
 # expect_no_display DESCRIPTION [env assignments...]: the program, started without a usable
 # display, writes exactly the one line to stderr, nothing to stdout, and ends with status 1.
@@ -34,20 +38,21 @@ if ! command -v Xvfb > /dev/null || ! command -v xdotool > /dev/null; then
   echo "SKIP: Xvfb or xdotool is not installed (make test installs them)"
   exit 77
 fi
-source "$tools/xvfb-lib.sh"
 shot=$(mktemp --suffix=.png)
 trap 'stop_all; rm -f "$shot"' EXIT
 start_xvfb
 start_main_window "$binary"
-click_client 676 198 # "Vykresli"
+click_client "$BUTTON1_X" "$BUTTON1_Y" # "Vykresli"
 sleep 0.7
 import -window "$WINDOW" "$shot"
 
-# Curve pixels: pure lime (546 nm) inside the chart's rectangle.
-lime=$(convert "$shot" -crop "601x379+8+$((CLIENT_TOP + 150))" +repage \
-  -fill black +opaque "#00FF00" -fill white -opaque "#00FF00" -format "%[fx:round(mean*w*h)]" info:)
-echo "lime pixels in the chart: $lime"
-[ "$lime" -gt 500 ] || { echo "no curve in the wavelength's colour" >&2; exit 1; }
+# Curve pixels: the start-up wavelength's colour inside the chart's rectangle.
+colour="$START_CURVE_COLOUR"
+curve=$(convert "$shot" -crop "${CHART_WIDTH}x$CHART_HEIGHT+$CHART_X+$((CLIENT_TOP + CHART_Y))" \
+  +repage -fill black +opaque "$colour" -fill white -opaque "$colour" \
+  -format "%[fx:round(mean*w*h)]" info:)
+echo "pixels of $colour in the chart: $curve"
+[ "$curve" -gt 500 ] || { echo "no curve in the wavelength's colour" >&2; exit 1; }
 
-click_client 676 238 # "Konec"
+click_client "$BUTTON4_X" "$BUTTON4_Y" # "Konec"
 expect_clean_exit
