@@ -5,7 +5,9 @@
 #include "ChartInteractions.h"
 #include "PlotCurve.h"
 #include "Shape.h"
+#include "PlottedPoints.h"
 #include "SliderValueText.h"
+#include "TeachingTools.h"
 #include "TopLevelWindows.h"
 #include "VectorState.h"
 #include "WavelengthColour.h"
@@ -15,6 +17,8 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -23,7 +27,8 @@
 #include <limits>
 
 Tzakladni::Tzakladni(QWidget *parent)
-    : QMainWindow(parent), table_(std::make_unique<TIntensityTable>()) {
+    : QMainWindow(parent), table_(std::make_unique<TIntensityTable>()),
+      envelope_(std::make_unique<TIntensityTable>()) {
     setObjectName(QStringLiteral("zakladni"));
     CreateControls();
     // The range fields keep a text of any length, as typed or pasted, instead of cutting it
@@ -58,6 +63,10 @@ void Tzakladni::ConnectHandlers() {
     ConnectHandler(Chart1, &TChart::DblClick, this, &Tzakladni::Chart1DblClick);
     ConnectHandler(Chart2, &TChart::DblClick, this, &Tzakladni::Chart2DblClick);
     ConnectHandler(CheckBox3, &QCheckBox::toggled, this, &Tzakladni::CheckBox3Click);
+    for (QAction *item : {NastrojeObalka, NastrojeMaxima, NastrojeOsa01})
+        ConnectHandler(item, &QAction::toggled, this, &Tzakladni::NastrojeToggled);
+    ConnectHandler(NastrojeKopirovat, &QAction::triggered, this,
+                   &Tzakladni::NastrojeKopirovatClick);
 }
 
 void Tzakladni::Button1Click() {
@@ -115,8 +124,30 @@ void Tzakladni::DrawRequest() {
     }
     PlotCurve(*table_, request.setup, request.wavelengthNm, TPlotTargets{*Chart1, *Chart2},
               TPlotOptions{.Hold = CheckBox1->isChecked(), .BlackOnly = CheckBox3->isChecked()});
+    acceptedSetup_ = request.setup;
+    ApplyTools();
     CheckBox1->setEnabled(true);
     CheckBox3->setEnabled(true);
+}
+
+void Tzakladni::ApplyTools() {
+    const TToolStates states{.Envelope = NastrojeObalka->isChecked(),
+                             .OrderMarks = NastrojeMaxima->isChecked(),
+                             .UnitIntensityAxis = NastrojeOsa01->isChecked()};
+    const std::optional<TAcceptedDraw> drawn =
+        acceptedSetup_ ? std::optional<TAcceptedDraw>(TAcceptedDraw{*table_, *acceptedSetup_})
+                       : std::nullopt;
+    ::ApplyTools(states, drawn ? &*drawn : nullptr, TPlotTargets{*Chart1, *Chart2},
+                 CheckBox3->isChecked(), *envelope_);
+}
+
+void Tzakladni::NastrojeToggled() {
+    ApplyTools();
+}
+
+void Tzakladni::NastrojeKopirovatClick() {
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(PlottedDataText(*Chart1, *Chart2)));
 }
 
 void Tzakladni::Npovda1Click() {
@@ -148,8 +179,9 @@ void Tzakladni::Chart2DblClick() {
 }
 
 void Tzakladni::CheckBox3Click() {
-    if (CheckBox3->isChecked())
+    if (CheckBox3->isChecked()) {
         MakeAllSeriesBlack(*Chart1, *Chart2);
-    else
+        ApplyTools();
+    } else
         DrawRequest();
 }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QButtonGroup;
@@ -48,6 +49,10 @@ public:
     void Chart1DblClick();
     void Chart2DblClick();
     void CheckBox3Click();
+    // The "Nástroje" menu: a check item redraws the tools at once; the copy item puts the
+    // plotted points on the clipboard.
+    void NastrojeToggled();
+    void NastrojeKopirovatClick();
 
     // Controls, named as in the design.
     QFrame *Bevel1 = nullptr;
@@ -67,6 +72,10 @@ public:
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
     QAction *Npovda1 = nullptr;
     QAction *Oprogramu1 = nullptr;
+    QAction *NastrojeObalka = nullptr;
+    QAction *NastrojeMaxima = nullptr;
+    QAction *NastrojeOsa01 = nullptr;
+    QAction *NastrojeKopirovat = nullptr;
 
     // The slider of a row.
     QScrollBar *ScrollBar(TSliderRow row) const { return ScrollBars[SliderIndex(row)]; }
@@ -80,6 +89,7 @@ private:
     void CreateSliderRows();
     void CreateRightColumn();
     void CreateMenu();
+    void CreateToolsMenu();
     void ConnectHandlers();
     void SetTabOrder();
 
@@ -88,9 +98,13 @@ private:
     // Reads the range texts and sliders, checks them, computes and plots.
     void DrawRequest();
     TSliderPositions SliderPositions() const;
+    // The tools' check items applied to the last accepted draw request.
+    void ApplyTools();
 
     std::array<QLabel *, SliderRowCount> valueLabels_{};
-    std::unique_ptr<TIntensityTable> table_;
+    std::unique_ptr<TIntensityTable> table_;     // the last accepted request's table
+    std::optional<TSetup> acceptedSetup_;         // and its setup; none before the first
+    std::unique_ptr<TIntensityTable> envelope_;  // the envelope tool's table
     Tnapoveda *napoveda_ = nullptr;
     Toprogramu *oprogramu_ = nullptr;
 };

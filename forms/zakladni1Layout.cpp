@@ -6,6 +6,7 @@
 #include "Chart.h"
 #include "Colors.h"
 #include "DesignFonts.h"
+#include "EnvelopeOverlay.h"
 #include "GroupBox.h"
 #include "RadioGroup.h"
 #include "ScrollBar.h"
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -78,6 +80,7 @@ TChart *CreateChart(QWidget *parent, const char *name, const QString &bottomTitl
     chart->setObjectName(QString::fromLatin1(name));
     chart->AddSeries("reálná", clRed);
     chart->AddSeries("imaginární", clBlue);
+    AddEnvelopeSeries(*chart);
     chart->SetLeftAxisTitle(QStringLiteral("normovaná intenzita"));
     chart->SetBottomAxisTitle(bottomTitle);
     chart->setFocusPolicy(Qt::TabFocus);
@@ -200,6 +203,33 @@ void Tzakladni::CreateMenu() {
     Npovda1->setObjectName(QStringLiteral("Npovda1"));
     Oprogramu1 = MainMenu1->addAction(QStringLiteral("O programu "));
     Oprogramu1->setObjectName(QStringLiteral("Oprogramu1"));
+    CreateToolsMenu();
+}
+
+namespace {
+
+QAction *AddToolItem(QMenu *menu, const char *name, const QString &text, bool checkable) {
+    QAction *item = menu->addAction(text);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setCheckable(checkable);
+    return item;
+}
+
+} // namespace
+
+// Our teaching tools beyond the design, after its two items; every check item starts off.
+void Tzakladni::CreateToolsMenu() {
+    QMenu *menu = menuBar()->addMenu(QStringLiteral("Nástroje"));
+    menu->setObjectName(QStringLiteral("Nastroje"));
+    NastrojeObalka =
+        AddToolItem(menu, "NastrojeObalka", QStringLiteral("Obálka jednoho otvoru"), true);
+    NastrojeMaxima =
+        AddToolItem(menu, "NastrojeMaxima", QStringLiteral("Polohy hlavních maxim"), true);
+    NastrojeOsa01 =
+        AddToolItem(menu, "NastrojeOsa01", QStringLiteral("Osa intenzity 0 až 1"), true);
+    menu->addSeparator();
+    NastrojeKopirovat =
+        AddToolItem(menu, "NastrojeKopirovat", QStringLiteral("Kopírovat data"), false);
 }
 
 void Tzakladni::SetTabOrder() {

@@ -82,6 +82,8 @@ TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
     layer(GraphsLayer)->setMode(QCPLayer::lmBuffered);
     xAxis->grid()->setLayer(GraphsLayer);
     yAxis->grid()->setLayer(GraphsLayer);
+    marks_ = new TChartMarks(this);
+    marks_->setLayer(GraphsLayer);
     connect(this, &QCustomPlot::afterReplot, this,
             [this] { drawnAxes_ = CurrentAxesPicture(*this); });
     setMouseTracking(true);
@@ -97,6 +99,28 @@ TLineSeries &TChart::AddSeries(const std::string &title, TColor color, const TSe
     series_.push_back(std::make_unique<TLineSeries>(*this, title, color, pen));
     DataChanged();
     return *series_.back();
+}
+
+TLineSeries &TChart::AddOverlaySeries(const std::string &title, TColor color,
+                                      const TSeriesPen &pen) {
+    TLineSeries &series = AddSeries(title, color, pen);
+    series.scalesAxes_ = false;
+    return series;
+}
+
+void TChart::SetFixedYRange(std::optional<TChartRange> range) {
+    fixedYRange_ = range;
+    DataChanged();
+}
+
+void TChart::SetMarkSource(TChartMarkSource source) {
+    markSource_ = std::move(source);
+    DataChanged();
+}
+
+void TChart::SetMarkColor(TColor color) {
+    marks_->SetColor(color);
+    DataChanged();
 }
 
 void TChart::SetLeftAxisTitle(const QString &title) {
@@ -134,6 +158,7 @@ void TChart::Flush() {
     if (!fixedRanges_)
         ApplyAutomaticRanges();
     updateLayout(); // the plot area's size for these ranges decides the pixel columns
+    UpdateMarks();
     for (std::size_t i = 0; i < series_.size(); ++i)
         HandPointsToGraph(*series_[i], *graph(static_cast<int>(i)));
     dirty_ = false;
@@ -151,14 +176,32 @@ void TChart::ReplotChangedLayers() {
 void TChart::ApplyAutomaticRanges() {
     TChartExtent x, y;
     for (const auto &series : series_) {
-        if (series->x_.empty())
+        if (series->x_.empty() || !series->scalesAxes_)
             continue;
         x.Include(series->x_.front());
         x.Include(series->x_.back());
         y.Include(series->yExtent_);
     }
     SetAxisRange(*xAxis, AutomaticAxisRange(x, ToChartRange(xAxis->range())));
-    SetAxisRange(*yAxis, AutomaticAxisRange(y, ToChartRange(yAxis->range())));
+    if (fixedYRange_ && !y.empty)
+        SetAxisRange(*yAxis, *fixedYRange_);
+    else
+        SetAxisRange(*yAxis, AutomaticAxisRange(y, ToChartRange(yAxis->range())));
+}
+
+void TChart::UpdateMarks() {
+    if (!markSource_) {
+        marks_->SetMarks({});
+        return;
+    }
+    const QFontMetrics metrics(font());
+    const TChartXView view{
+        xAxis->range().lower, xAxis->range().upper,
+        [this](double x) { return xAxis->coordToPixel(x); },
+        [metrics](const std::string &text) {
+            return double(metrics.horizontalAdvance(QString::fromStdString(text)));
+        }};
+    marks_->SetMarks(markSource_(view));
 }
 
 void TChart::HandPointsToGraph(const TLineSeries &series, QCPGraph &graph) {

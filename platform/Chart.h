@@ -6,6 +6,7 @@
 // pixels, only the curves are drawn anew.
 #include "ChartAxesPicture.h"
 #include "ChartAxisRange.h"
+#include "ChartMarks.h"
 #include "ColorType.h"
 #include "SeriesPen.h"
 
@@ -29,6 +30,9 @@ public:
     // Recolours the whole line, points already added included; the pen stays.
     void SetSeriesColor(TColor color);
     const TSeriesPen &Pen() const { return pen_; }
+    // False for an overlay: its points neither widen the automatic axis ranges nor count as
+    // the chart's data.
+    bool ScalesAxes() const { return scalesAxes_; }
     // Redraws the whole line with the pen's width and style, in the series colour.
     void SetPen(const TSeriesPen &pen);
 
@@ -53,6 +57,7 @@ private:
     std::string title_;
     TColor color_;
     TSeriesPen pen_;
+    bool scalesAxes_ = true;
     std::vector<double> x_, y_;
     TChartExtent yExtent_;
 };
@@ -67,6 +72,8 @@ public:
     ~TChart() override;
 
     TLineSeries &AddSeries(const std::string &title, TColor color, const TSeriesPen &pen = {});
+    // A series drawn over the others that leaves the axes' automatic ranges to them.
+    TLineSeries &AddOverlaySeries(const std::string &title, TColor color, const TSeriesPen &pen);
     TLineSeries &Series(int index) { return *series_.at(static_cast<std::size_t>(index)); }
     int SeriesCount() const { return static_cast<int>(series_.size()); }
 
@@ -78,6 +85,13 @@ public:
     void Flush();
     // True after a zoom or a pan: the axes keep their ranges until a restoring drag.
     bool IsZoomed() const { return fixedRanges_; }
+    // With a range the left axis shows it instead of the data's span whenever the chart has
+    // data; zoom and pan act as before and a restoring drag returns to it.
+    void SetFixedYRange(std::optional<TChartRange> range);
+    // The vertical marks: the source is asked for them on every flush; none draws none.
+    void SetMarkSource(TChartMarkSource source);
+    void SetMarkColor(TColor color);
+    const TChartMarks &Marks() const { return *marks_; }
     // Thinning the points to the pixel columns is on by default; off hands every point over.
     void SetDecimationEnabled(bool enabled);
 
@@ -108,6 +122,7 @@ private:
     bool SeriesColoursChanged() const;
     void CursorValues(double &x, double &y);
     void ApplyAutomaticRanges();
+    void UpdateMarks();
     void HandPointsToGraph(const TLineSeries &series, QCPGraph &graph);
     void ZoomTo(QPoint press, QPoint release);
     void RestoreAutomaticRanges();
@@ -115,6 +130,9 @@ private:
     bool OnChartArea(QPoint position) const;
 
     std::vector<std::unique_ptr<TLineSeries>> series_;
+    std::optional<TChartRange> fixedYRange_;
+    TChartMarkSource markSource_;
+    TChartMarks *marks_ = nullptr; // owned by QCustomPlot
     bool dirty_ = false;
     bool fixedRanges_ = false;
     bool decimation_ = true;

@@ -18,7 +18,7 @@ std::string ReadoutText(TChart &chart) {
 
 void MakeAllSeriesBlack(TChart &chart1, TChart &chart2) {
     for (TChart *chart : {&chart1, &chart2}) {
-        chart->Series(0).SetSeriesColor(clBlack);
-        chart->Series(1).SetSeriesColor(clBlack);
+        for (int i = 0; i < chart->SeriesCount(); ++i)
+            chart->Series(i).SetSeriesColor(clBlack);
     }
 }

@@ -11,5 +11,5 @@ std::string ReadoutText(TChart &chart);
 // The horizontal readout value: ceil(x * 10000) * 0.0001.
 double RoundReadoutUp(double x);
 
-// Every series of both charts black, a held curve included.
+// Every series of both charts black, a held curve and the overlays included.
 void MakeAllSeriesBlack(TChart &chart1, TChart &chart2);

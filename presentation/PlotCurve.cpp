@@ -38,12 +38,16 @@ void PlotCurve(const TIntensityTable &table, const TSetup &setup, double wavelen
     }
 
     TLineSeries &position = targets.Chart1.Series(active);
+    TLineSeries &angle = targets.Chart2.Series(active);
     ColourSeries(position, wavelengthNm, options.BlackOnly);
+    ColourSeries(angle, wavelengthNm, options.BlackOnly);
+    PlotTableInto(table, setup, position, angle);
+}
+
+void PlotTableInto(const TIntensityTable &table, const TSetup &setup, TLineSeries &position,
+                   TLineSeries &angle) {
     for (std::size_t i = 1; i < table.count; ++i)
         AddFinitePoint(position, PositionMm(table.x[i]), table.I[i]);
-
-    TLineSeries &angle = targets.Chart2.Series(active);
-    ColourSeries(angle, wavelengthNm, options.BlackOnly);
     for (std::size_t i = 1; i < table.count; ++i)
         AddFinitePoint(angle, AngleDegrees(table.x[i], setup.D), table.I[i]);
 }

@@ -4,6 +4,7 @@
 // new one goes to series 1; with "Jen černě" ticked the new curve is black. A point whose
 // value is not finite never reaches a chart.
 class TChart;
+class TLineSeries;
 struct TIntensityTable;
 struct TSetup;
 
@@ -20,3 +21,8 @@ struct TPlotOptions {
 
 void PlotCurve(const TIntensityTable &table, const TSetup &setup, double wavelengthNm,
                const TPlotTargets &targets, const TPlotOptions &options);
+
+// The table's points from the second on, finite ones only, as both charts plot them: position
+// in millimetres into position, angle in degrees into angle.
+void PlotTableInto(const TIntensityTable &table, const TSetup &setup, TLineSeries &position,
+                   TLineSeries &angle);

@@ -1,0 +1,46 @@
+#pragma once
+// Vertical marks across a chart's plot area, each with an optional label at its top, drawn
+// in one colour with a thin dotted pen. They belong to the curves' layer, below the curves,
+// so that a replot of that layer alone redraws them too.
+#include "ColorType.h"
+
+#include <qcustomplot.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct TChartMark {
+    double x = 0.0;    // in the bottom axis' values
+    std::string label; // empty: the line alone
+};
+
+// What a mark source may know of the bottom axis when the chart is about to be drawn.
+struct TChartXView {
+    double lower = 0.0, upper = 1.0;    // the visible range
+    std::function<double(double)> toPx; // an axis value's pixel column
+    std::function<double(const std::string &)> labelWidthPx;
+};
+
+// Gives the marks for the visible range; called on every flush, so it follows zoom and pan.
+using TChartMarkSource = std::function<std::vector<TChartMark>(const TChartXView &)>;
+
+class TChartMarks : public QCPLayerable {
+    Q_OBJECT
+public:
+    explicit TChartMarks(QCustomPlot *plot);
+
+    void SetMarks(std::vector<TChartMark> marks) { marks_ = std::move(marks); }
+    const std::vector<TChartMark> &Marks() const { return marks_; }
+    void SetColor(TColor color) { color_ = color; }
+    TColor Color() const { return color_; }
+
+protected:
+    QRect clipRect() const override; // the plot area
+    void applyDefaultAntialiasingHint(QCPPainter *painter) const override;
+    void draw(QCPPainter *painter) override;
+
+private:
+    std::vector<TChartMark> marks_;
+    TColor color_ = 0;
+};

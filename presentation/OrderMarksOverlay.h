@@ -1,0 +1,21 @@
+#pragma once
+// The positions of the principal maxima, d * sin(theta) = m * lambda, as the charts' vertical
+// marks: x = D * tan(theta) in millimetres on the position chart, theta in degrees on the
+// angle chart, each labelled with its order m where the label has room.
+#include "ChartMarks.h"
+#include "ColorType.h"
+#include "Setup.h"
+
+enum class TChartView { Position, Angle };
+
+// More orders than this in the visible range draw no marks at all: the lines would fill the
+// plot area (a 600 px chart then has a line every 2 px) and building them would cost a step.
+inline constexpr long long MaxOrderMarks = 300;
+
+// The marks' colour: dark grey, black with "Jen černě".
+TColor OrderMarkColour(bool blackOnly);
+
+// The marks of the orders inside view's range, in the chart view's values, labelled where
+// LabelsToDraw gives room.
+std::vector<TChartMark> OrderChartMarks(const TSetup &setup, TChartView chartView,
+                                        const TChartXView &view);

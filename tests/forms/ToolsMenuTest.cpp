@@ -1,0 +1,182 @@
+#include "Chart.h"
+#include "Colors.h"
+#include "EnvelopeOverlay.h"
+#include "MainWindowFixture.h"
+#include "TestRegistry.h"
+#include "zakladni1.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// The window below the menu bar as it paints now.
+QImage GrabClient(Tzakladni &window) {
+    QCoreApplication::processEvents();
+    return window.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QList<QAction *> CheckItems(Tzakladni &window) {
+    return {window.NastrojeObalka, window.NastrojeMaxima, window.NastrojeOsa01};
+}
+
+void SwitchAll(Tzakladni &window, bool on) {
+    for (QAction *item : CheckItems(window))
+        item->setChecked(on);
+}
+
+// Draws with the given range texts and lets the charts paint.
+void DrawRange(Tzakladni &window, const QString &from, const QString &to) {
+    window.Edit1->setText(from);
+    window.Edit2->setText(to);
+    window.Button1->click();
+    QCoreApplication::processEvents();
+}
+
+std::vector<double> EnvelopeValues(TChart &chart) {
+    std::vector<double> values;
+    TLineSeries &envelope = chart.Series(EnvelopeSeriesIndex);
+    for (int i = 0; i < envelope.Count(); ++i)
+        values.push_back(envelope.YValue(i));
+    return values;
+}
+
+} // namespace
+
+class ToolsMenuTest : public QObject {
+    Q_OBJECT
+    MainWindowFixture fixture;
+    Tzakladni &Window() { return *fixture.window; }
+
+private slots:
+    void init() { QVERIFY(fixture.Start()); }
+    void cleanup() { fixture.Stop(); }
+
+    // The third menu after the design's two items, its check items all off at start-up.
+    void menuFollowsTheDesignsItems() {
+        const QList<QAction *> bar = Window().menuBar()->actions();
+        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar[0], Window().Npovda1);
+        QCOMPARE(bar[1], Window().Oprogramu1);
+        QCOMPARE(bar[2]->text(), QStringLiteral("Nástroje"));
+        for (QAction *item : CheckItems(Window())) {
+            QVERIFY(item->isCheckable());
+            QVERIFY(!item->isChecked());
+        }
+    }
+
+    // Tools switched on and off again leave the window as a window that never had them on,
+    // at start-up and with a drawn curve, in both views; switched on they do change it.
+    void toolsOnThenOffLeaveTheWindowAsItWas_data() {
+        QTest::addColumn<bool>("angleView");
+        // clang-format off
+        QTest::newRow("position chart") << false;
+        QTest::newRow("angle chart") << true;
+        // clang-format on
+    }
+    void toolsOnThenOffLeaveTheWindowAsItWas() {
+        QFETCH(bool, angleView);
+        Tzakladni untouched;
+        untouched.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&untouched));
+        for (Tzakladni *window : {&untouched, &Window()})
+            if (angleView)
+                window->findChild<QAbstractButton *>("RadioGroup1Item1")->click();
+        SwitchAll(Window(), true);
+        SwitchAll(Window(), false);
+        QCOMPARE(GrabClient(Window()), GrabClient(untouched));
+        untouched.Button1->click();
+        Window().Button1->click();
+        const QImage drawn = GrabClient(untouched);
+        SwitchAll(Window(), true);
+        QVERIFY(GrabClient(Window()) != drawn);
+        SwitchAll(Window(), false);
+        QCOMPARE(GrabClient(Window()), drawn);
+        Window().CheckBox2->setChecked(false); // slider moves without redraws
+        Window().ScrollBar(4)->setValue(600);
+        SwitchAll(Window(), true);
+        SwitchAll(Window(), false);
+        QCOMPARE(GrabClient(Window()), drawn);
+    }
+
+    // The envelope comes with a draw request, follows the next one, and a refused request
+    // leaves it as it was; "Jen černě" makes it black.
+    void envelopeFollowsAcceptedRequestsOnly() {
+        Window().NastrojeObalka->setChecked(true);
+        QCOMPARE(Window().Chart1->Series(EnvelopeSeriesIndex).Count(), 0); // nothing drawn yet
+        DrawRange(Window(), "-30", "30");
+        const std::vector<double> first = EnvelopeValues(*Window().Chart1);
+        QCOMPARE(int(first.size()), Window().Chart1->Series(0).Count());
+        QCOMPARE(EnvelopeValues(*Window().Chart2), first);
+        QCOMPARE(Window().Chart1->Series(EnvelopeSeriesIndex).SeriesColor(), clGray);
+        DrawRange(Window(), "30", "-30");
+        QCOMPARE(fixture.messages->Calls().size(), std::size_t(1));
+        QCOMPARE(EnvelopeValues(*Window().Chart1), first);
+        DrawRange(Window(), "-10", "10");
+        QVERIFY(EnvelopeValues(*Window().Chart1) != first);
+        QCOMPARE(Window().Chart1->Series(EnvelopeSeriesIndex).XValue(0),
+                 Window().Chart1->Series(0).XValue(0));
+        Window().CheckBox3->setChecked(true);
+        for (TChart *chart : {Window().Chart1, Window().Chart2})
+            QCOMPARE(chart->Series(EnvelopeSeriesIndex).SeriesColor(), clBlack);
+        Window().NastrojeObalka->setChecked(false);
+        QCOMPARE(Window().Chart1->Series(EnvelopeSeriesIndex).Count(), 0);
+    }
+
+    // The order marks appear at once for the last accepted draw and follow a zoom.
+    void orderMarksAppearAndFollowZoom() {
+        DrawRange(Window(), "-30", "30");
+        Window().NastrojeMaxima->setChecked(true);
+        Window().Chart1->Flush();
+        QCOMPARE(Window().Chart1->Marks().Marks().size(), std::size_t(5));
+        const QRect plot = Window().Chart1->axisRect()->rect();
+        const QPoint from = plot.topLeft() + QPoint(plot.width() / 2 + 20, 10); // right of order 0
+        const QPoint to = plot.bottomRight() - QPoint(10, 10);
+        QTest::mousePress(Window().Chart1, Qt::LeftButton, {}, from);
+        QTest::mouseMove(Window().Chart1, to);
+        QTest::mouseRelease(Window().Chart1, Qt::LeftButton, {}, to);
+        Window().Chart1->Flush();
+        QCOMPARE(Window().Chart1->Marks().Marks().size(), std::size_t(2)); // orders 1 and 2
+    }
+
+    // "Osa intenzity 0 až 1" sets both charts' left axis to 0 ... 1 at once and back.
+    void unitAxisAtOnce() {
+        DrawRange(Window(), "5", "30"); // off the central peak: the data's span is not 0 ... 1
+        const QCPRange own = Window().Chart1->yAxis->range();
+        QVERIFY(own.lower > 0.0);
+        Window().NastrojeOsa01->setChecked(true);
+        for (TChart *chart : {Window().Chart1, Window().Chart2}) {
+            chart->Flush();
+            QCOMPARE(chart->yAxis->range().lower, 0.0);
+            QCOMPARE(chart->yAxis->range().upper, 1.0);
+        }
+        Window().NastrojeOsa01->setChecked(false);
+        Window().Chart1->Flush();
+        QCOMPARE(Window().Chart1->yAxis->range(), own);
+    }
+
+    // "Kopírovat data" puts the plotted points on the clipboard: a header and one row each.
+    void copyPutsThePointsOnTheClipboard() {
+        DrawRange(Window(), "-30", "30");
+        Window().NastrojeKopirovat->trigger();
+        const QStringList rows = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 1 + Window().Chart1->Series(0).Count());
+        QCOMPARE(rows[1].split('\t').size(), 3);
+        Window().CheckBox1->setChecked(true);
+        DrawRange(Window(), "-10", "10");
+        Window().NastrojeKopirovat->trigger();
+        const QStringList held = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(held[1].split('\t').size(), 6);
+    }
+};
+
+REGISTER_TEST(ToolsMenuTest);
+#include "ToolsMenuTest.moc"

@@ -1,0 +1,210 @@
+#include "Chart.h"
+#include "Colors.h"
+#include "EnvelopeOverlay.h"
+#include "Intensity.h"
+#include "OrderMarksOverlay.h"
+#include "PlottedPoints.h"
+#include "TeachingTools.h"
+#include "TestRegistry.h"
+
+#include <QTest>
+#include <cmath>
+
+Q_DECLARE_METATYPE(TSetup)
+Q_DECLARE_METATYPE(TChartView)
+
+namespace {
+
+constexpr double DegreesPerRadian = 57.29577951;
+
+// Two charts as the main window has them, a computed curve and the tools' states.
+struct ToolsFixture {
+    TChart chart1, chart2;
+    TIntensityTable table, scratch;
+    TSetup setup;
+    TToolStates states;
+    bool hold = false, blackOnly = false;
+
+    explicit ToolsFixture(const TSetup &s) : setup(s) {
+        for (TChart *chart : {&chart1, &chart2}) {
+            chart->AddSeries("reálná", clRed);
+            chart->AddSeries("imaginární", clBlue);
+            AddEnvelopeSeries(*chart);
+        }
+    }
+    TPlotTargets Targets() { return {chart1, chart2}; }
+    void Draw(double xminMm, double xmaxMm, double N) {
+        const double xmin = xminMm * 0.001, xmax = xmaxMm * 0.001;
+        ComputeIntensity(setup, TScreenRange{xmin, xmax, N, (xmax - xmin) / N}, table);
+        PlotCurve(table, setup, 546, Targets(), TPlotOptions{hold, blackOnly});
+        const TAcceptedDraw drawn{table, setup};
+        ApplyTools(states, &drawn, Targets(), blackOnly, scratch);
+    }
+};
+
+// The principal maximum of order m on the screen, m.
+double OrderX(const TSetup &s, long long m) {
+    return s.D * std::tan(std::asin(double(m) * s.lambda / s.d));
+}
+
+// Marks 10 px apart from px 0, labels 8 px wide.
+TChartXView LinearView(double lower, double upper, double pxPerValue) {
+    return {lower, upper, [=](double x) { return (x - lower) * pxPerValue; },
+            [](const std::string &) { return 8.0; }};
+}
+
+int NearestIndex(const TLineSeries &series, double x) {
+    int best = 0;
+    for (int i = 1; i < series.Count(); ++i)
+        if (std::abs(series.XValue(i) - x) < std::abs(series.XValue(best) - x))
+            best = i;
+    return best;
+}
+
+} // namespace
+
+class TeachingToolsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The envelope lies on or above the curve at every plotted point and touches it at the
+    // principal maxima, in both charts; black with "Jen černě".
+    void envelopeBoundsTheCurve_data() {
+        QTest::addColumn<double>("M");
+        QTest::addColumn<bool>("hold");
+        QTest::addColumn<bool>("blackOnly");
+        // clang-format off
+        QTest::newRow("two apertures") << 2.0 << false << false;
+        QTest::newRow("five apertures, black") << 5.0 << false << true;
+        QTest::newRow("five apertures over a held curve") << 5.0 << true << false;
+        // clang-format on
+    }
+    void envelopeBoundsTheCurve() {
+        QFETCH(double, M);
+        QFETCH(bool, hold);
+        QFETCH(bool, blackOnly);
+        ToolsFixture f(TSetup{2.0, M, 0.1e-3, 546e-9, 30e-6});
+        f.states.Envelope = true;
+        f.blackOnly = blackOnly;
+        f.Draw(-30, 30, 1500);
+        f.hold = hold;
+        f.Draw(-30, 30, 1500);
+        const int active = hold ? 1 : 0;
+        for (TChart *chart : {&f.chart1, &f.chart2}) {
+            const TLineSeries &curve = chart->Series(active);
+            const TLineSeries &envelope = chart->Series(EnvelopeSeriesIndex);
+            QCOMPARE(envelope.Count(), curve.Count());
+            QCOMPARE(envelope.SeriesColor(), blackOnly ? clBlack : clGray);
+            QCOMPARE(envelope.Pen(), (TSeriesPen{1, TSeriesLineStyle::Dash}));
+            for (int i = 0; i < curve.Count(); ++i) {
+                QCOMPARE(envelope.XValue(i), curve.XValue(i));
+                QVERIFY2(curve.YValue(i) <= envelope.YValue(i) * (1 + 1e-12), qPrintable(QString::number(i)));
+            }
+            for (long long m = -2; m <= 2; ++m) {
+                const double x = OrderX(f.setup, m);
+                const double at = chart == &f.chart1 ? x * 1000 : std::atan(x / f.setup.D) * DegreesPerRadian;
+                const int i = NearestIndex(curve, at);
+                QVERIFY2(curve.YValue(i) > envelope.YValue(i) * 0.999, qPrintable(QString::number(m)));
+            }
+        }
+    }
+
+    // Switched off, or before any accepted draw, the envelope and the marks are gone.
+    void toolsOffLeaveNothing() {
+        ToolsFixture f(TSetup{2.0, 3.0, 0.1e-3, 546e-9, 30e-6});
+        f.states = {true, true, true};
+        f.Draw(-30, 30, 1500);
+        f.states = {};
+        const TAcceptedDraw drawn{f.table, f.setup};
+        ApplyTools(f.states, &drawn, f.Targets(), false, f.scratch);
+        f.states = {true, true, false};
+        ApplyTools(f.states, nullptr, f.Targets(), false, f.scratch);
+        for (TChart *chart : {&f.chart1, &f.chart2}) {
+            chart->Flush();
+            QCOMPARE(chart->Series(EnvelopeSeriesIndex).Count(), 0);
+            QVERIFY(chart->Marks().Marks().empty());
+        }
+    }
+
+    // The marks stand where d sin(theta) = m lambda puts them: x = D tan(theta) in mm on the
+    // position chart, theta in degrees on the angle chart, for the orders in the visible range.
+    void orderMarksFollowTheFormula_data() {
+        QTest::addColumn<TSetup>("setup");
+        QTest::addColumn<TChartView>("chartView");
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::addColumn<int>("count");
+        // clang-format off
+        QTest::newRow("start-up setup, position") << TSetup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6} << TChartView::Position << -30.0 << 30.0 << 5;
+        QTest::newRow("start-up setup, angle") << TSetup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6} << TChartView::Angle << -0.86 << 0.86 << 5;
+        QTest::newRow("fine grating, wide angles") << TSetup{0.5, 10.0, 2e-6, 700e-9, 1e-6} << TChartView::Angle << -89.0 << 89.0 << 5;
+        QTest::newRow("off centre, position") << TSetup{1.0, 4.0, 20e-6, 400e-9, 5e-6} << TChartView::Position << 15.0 << 95.0 << 4;
+        QTest::newRow("too many orders: none") << TSetup{0.1, 2.0, 10e-3, 400e-9, 10e-6} << TChartView::Position << -30.0 << 30.0 << 0;
+        // clang-format on
+    }
+    void orderMarksFollowTheFormula() {
+        QFETCH(TSetup, setup);
+        QFETCH(TChartView, chartView);
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        QFETCH(int, count);
+        const std::vector<TChartMark> marks =
+            OrderChartMarks(setup, chartView, LinearView(lower, upper, 1.0));
+        QCOMPARE(int(marks.size()), count);
+        for (const TChartMark &mark : marks) {
+            QVERIFY(lower <= mark.x && mark.x <= upper);
+            const double sine = chartView == TChartView::Position
+                                    ? std::sin(std::atan(mark.x / 1000 / setup.D))
+                                    : std::sin(mark.x / DegreesPerRadian);
+            const double order = sine * setup.d / setup.lambda;
+            QVERIFY2(std::abs(order - std::round(order)) < 1e-6, qPrintable(QString::number(order)));
+        }
+    }
+
+    // Marks 10 px apart with labels 8 px wide: every second one is labelled with its order.
+    void orderLabelsAreThinned() {
+        const TSetup setup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
+        const double spacingMm = OrderX(setup, 1) * 1000;
+        const std::vector<TChartMark> marks = OrderChartMarks(
+            setup, TChartView::Position, LinearView(-100, 100, 10.0 / spacingMm));
+        QCOMPARE(marks.size(), std::size_t(19));
+        for (std::size_t i = 0; i < marks.size(); ++i) {
+            const long long m = std::llround(marks[i].x / spacingMm);
+            QCOMPARE(marks[i].label, i % 2 == 0 ? std::to_string(m) : std::string());
+        }
+    }
+
+    // Rows and columns of the copied text: a header and one row per plotted point, three
+    // columns, six with a held curve (the active one first).
+    void copiedTextHoldsThePlottedPoints_data() {
+        QTest::addColumn<bool>("hold");
+        QTest::addColumn<int>("columns");
+        // clang-format off
+        QTest::newRow("one curve") << false << 3;
+        QTest::newRow("with a held curve") << true << 6;
+        // clang-format on
+    }
+    void copiedTextHoldsThePlottedPoints() {
+        QFETCH(bool, hold);
+        QFETCH(int, columns);
+        ToolsFixture f(TSetup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6});
+        f.states.Envelope = true; // an overlay does not reach the text
+        f.Draw(-30, 30, 200);
+        f.hold = hold;
+        f.Draw(-10, 10, 100);
+        const QStringList rows = QString::fromStdString(PlottedDataText(f.chart1, f.chart2))
+                                     .split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 1 + (hold ? 200 : 100));
+        const QStringList first = rows[1].split('\t');
+        QCOMPARE(first.size(), columns);
+        QCOMPARE(first[0].toDouble(), f.chart1.Series(hold ? 1 : 0).XValue(0));
+        QCOMPARE(first[1].toDouble(), f.chart2.Series(hold ? 1 : 0).XValue(0));
+        QCOMPARE(first[2].toDouble(), f.chart1.Series(hold ? 1 : 0).YValue(0));
+        if (hold) {
+            QCOMPARE(first[3].toDouble(), f.chart1.Series(0).XValue(0));
+            QCOMPARE(rows.last().split('\t').value(0), QString());
+        }
+    }
+};
+
+REGISTER_TEST(TeachingToolsTest);
+#include "TeachingToolsTest.moc"
