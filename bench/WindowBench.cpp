@@ -8,6 +8,7 @@
 #include "PlotCurve.h"
 #include "zakladni1.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -68,8 +69,11 @@ struct WindowFixture {
     PaintCounter paints;
     int wholeReplots = 0; // replots of axes, grid and labels as well as the curves
 
-    explicit WindowFixture(int N, bool hold = false, QScreen *screen = nullptr) {
+    explicit WindowFixture(int N, bool hold = false, QScreen *screen = nullptr,
+                           bool allTools = false) {
         window.Edit3->setText(QString::number(N));
+        for (QAction *tool : {window.NastrojeObalka, window.NastrojeMaxima, window.NastrojeOsa01})
+            tool->setChecked(allTools);
         ShowExposed(window, screen);
         window.Button1->click();
         if (hold) {
@@ -102,8 +106,8 @@ long PeakMemoryKiB() {
     return usage.ru_maxrss;
 }
 
-void SliderSteps(benchmark::State &state, bool hold, QScreen *screen) {
-    WindowFixture fixture(static_cast<int>(state.range(0)), hold, screen);
+void SliderSteps(benchmark::State &state, bool hold, QScreen *screen, bool allTools = false) {
+    WindowFixture fixture(static_cast<int>(state.range(0)), hold, screen, allTools);
     int i = 0;
     for (auto _ : state)
         fixture.Step(i++);
@@ -138,6 +142,12 @@ static void BM_SliderStepHeld(benchmark::State &state) {
     SliderSteps(state, true, nullptr);
 }
 BENCHMARK(BM_SliderStepHeld)->Arg(9999)->Unit(benchmark::kMillisecond);
+
+// The same step with every check item of the "Nástroje" menu on.
+static void BM_SliderStepAllTools(benchmark::State &state) {
+    SliderSteps(state, false, nullptr, true);
+}
+BENCHMARK(BM_SliderStepAllTools)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 // The same step with the window on a screen at a device pixel ratio of 2.
 static void BM_SliderStepScaled2(benchmark::State &state) {

@@ -4,10 +4,19 @@
 #include "Colors.h"
 #include "Envelope.h"
 #include "PlotCurve.h"
+#include "Setup.h"
+
+#include <cmath>
 
 namespace {
 
 constexpr TSeriesPen EnvelopePen{1.0, TSeriesLineStyle::Dash};
+
+// True when the series holds every point of the table from the second on: none was left out
+// for a value the chart cannot show.
+bool EveryPointPlotted(const TIntensityTable &table, const TLineSeries &series) {
+    return table.count > 0 && static_cast<std::size_t>(series.Count()) == table.count - 1;
+}
 
 } // namespace
 
@@ -27,7 +36,21 @@ void PlotEnvelope(const TIntensityTable &table, const TSetup &setup, const TPlot
     TLineSeries &angle = targets.Chart2.Series(EnvelopeSeriesIndex);
     position.SetSeriesColor(EnvelopeColour(blackOnly));
     angle.SetSeriesColor(EnvelopeColour(blackOnly));
-    PlotTableInto(scratch, setup, position, angle);
+    const int active = targets.Chart1.Series(1).Count() > 0 ? 1 : 0; // as PlotCurve filled them
+    const TLineSeries &curvePosition = targets.Chart1.Series(active);
+    const TLineSeries &curveAngle = targets.Chart2.Series(active);
+    if (!EveryPointPlotted(scratch, curvePosition) || !EveryPointPlotted(scratch, curveAngle)) {
+        PlotTableInto(scratch, setup, position, angle);
+        return;
+    }
+    // The curve's own plotted positions: the same values, without converting them again.
+    for (int i = 0; i < curvePosition.Count(); ++i) {
+        const double value = scratch.I[static_cast<std::size_t>(i) + 1];
+        if (!std::isfinite(value))
+            continue;
+        position.AddXY(curvePosition.XValue(i), value);
+        angle.AddXY(curveAngle.XValue(i), value);
+    }
 }
 
 void ClearEnvelope(const TPlotTargets &targets) {

@@ -100,11 +100,14 @@ private slots:
         QVERIFY(GrabClient(Window()) != drawn);
         SwitchAll(Window(), false);
         QCOMPARE(GrabClient(Window()), drawn);
-        Window().CheckBox2->setChecked(false); // slider moves without redraws
-        Window().ScrollBar(4)->setValue(600);
+        // The sliders moved without a redraw: the tools redraw the last accepted request.
+        for (Tzakladni *window : {&untouched, &Window()}) {
+            window->CheckBox2->setChecked(false);
+            window->ScrollBar(4)->setValue(600);
+        }
         SwitchAll(Window(), true);
         SwitchAll(Window(), false);
-        QCOMPARE(GrabClient(Window()), drawn);
+        QCOMPARE(GrabClient(Window()), GrabClient(untouched));
     }
 
     // The envelope comes with a draw request, follows the next one, and a refused request
