@@ -84,6 +84,8 @@ TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
     yAxis->grid()->setLayer(GraphsLayer);
     marks_ = new TChartMarks(this);
     marks_->setLayer(GraphsLayer);
+    strips_ = new TChartStrips(this);
+    strips_->setLayer(GraphsLayer);
     connect(this, &QCustomPlot::afterReplot, this,
             [this] { drawnAxes_ = CurrentAxesPicture(*this); });
     setMouseTracking(true);
@@ -115,6 +117,12 @@ void TChart::SetFixedYRange(std::optional<TChartRange> range) {
 
 void TChart::SetMarkSource(TChartMarkSource source) {
     markSource_ = std::move(source);
+    DataChanged();
+}
+
+void TChart::SetStrips(std::vector<TChartStrip> strips) {
+    xAxis->setOffset(strips.empty() ? 0 : ChartStripsHeight);
+    strips_->SetStrips(std::move(strips));
     DataChanged();
 }
 

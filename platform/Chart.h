@@ -7,6 +7,7 @@
 #include "ChartAxesPicture.h"
 #include "ChartAxisRange.h"
 #include "ChartMarks.h"
+#include "ChartStrips.h"
 #include "ColorType.h"
 #include "SeriesPen.h"
 
@@ -92,6 +93,10 @@ public:
     void SetMarkSource(TChartMarkSource source);
     void SetMarkColor(TColor color);
     const TChartMarks &Marks() const { return *marks_; }
+    // The colour bands under the plot area, top to bottom; none gives the plot area its whole
+    // height back.
+    void SetStrips(std::vector<TChartStrip> strips);
+    const TChartStrips &Strips() const { return *strips_; }
     // Thinning the points to the pixel columns is on by default; off hands every point over.
     void SetDecimationEnabled(bool enabled);
 
@@ -132,7 +137,8 @@ private:
     std::vector<std::unique_ptr<TLineSeries>> series_;
     std::optional<TChartRange> fixedYRange_;
     TChartMarkSource markSource_;
-    TChartMarks *marks_ = nullptr; // owned by QCustomPlot
+    TChartMarks *marks_ = nullptr;   // owned by QCustomPlot
+    TChartStrips *strips_ = nullptr; // owned by QCustomPlot
     bool dirty_ = false;
     bool fixedRanges_ = false;
     bool decimation_ = true;

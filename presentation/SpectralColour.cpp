@@ -64,12 +64,16 @@ double SrgbEncode(double linear) {
     return 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
 }
 
+TColor StripColour(const TLinearRgb &colour, double intensity) {
+    const double I = ClampedIntensity(intensity);
+    return RGBColor(EightBit(colour.r * I), EightBit(colour.g * I), EightBit(colour.b * I));
+}
+
 std::optional<TColor> StripColour(double nanometres, double intensity) {
     const std::optional<TLinearRgb> colour = SpectralColour(nanometres);
     if (!colour)
         return std::nullopt;
-    const double I = ClampedIntensity(intensity);
-    return RGBColor(EightBit(colour->r * I), EightBit(colour->g * I), EightBit(colour->b * I));
+    return StripColour(*colour, intensity);
 }
 
 TColor GreyStripColour(double intensity) {

@@ -25,6 +25,8 @@ double SrgbEncode(double linear);
 // The strip's colour where the normalised intensity is intensity (0..1, clamped); none for an
 // invisible wavelength.
 std::optional<TColor> StripColour(double nanometres, double intensity);
+// The same for a spectral colour already looked up.
+TColor StripColour(const TLinearRgb &colour, double intensity);
 
 // The black-only strip: the grey of the intensity, luminance alone.
 TColor GreyStripColour(double intensity);

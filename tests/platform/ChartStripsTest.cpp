@@ -1,0 +1,114 @@
+#include "Chart.h"
+#include "ChartImages.h"
+#include "Colors.h"
+#include "TestRegistry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// A grey ramp over the bottom axis' values 0..10: each column's colour tells its value.
+TColor RampAt(double x) {
+    const int level = std::clamp(static_cast<int>(std::floor(x * 25.0)), 0, 255);
+    return RGBColor(level, level, level);
+}
+
+struct TStripChart {
+    TChart chart;
+    TStripChart() {
+        chart.resize(ProgramChartSize);
+        AddSine(chart.AddSeries("reálná", clRed), 101); // x from 0 to 10
+        chart.Flush();
+    }
+    void SetRamps(int count) {
+        chart.SetStrips(std::vector<TChartStrip>(static_cast<std::size_t>(count), {RampAt, {}}));
+        chart.Flush();
+    }
+};
+
+// Every column of the band's middle row has the colour at the column's middle.
+int ColumnsOffTheRamp(TChart &chart, const QRect &band) {
+    const QImage image = Grab(chart);
+    const int y = band.center().y();
+    int wrong = 0;
+    for (int column = band.left(); column <= band.right(); ++column) {
+        const double x = chart.xAxis->pixelToCoord(column + 0.5);
+        wrong += image.pixel(column, y) != ToQColor(RampAt(x)).rgb();
+    }
+    return wrong;
+}
+
+} // namespace
+
+class ChartStripsTest : public QObject {
+    Q_OBJECT
+private slots:
+    // The plot area gives the bands its height; the widget keeps its size; none gives it back.
+    void plotAreaGivesUpTheHeight_data() {
+        QTest::addColumn<int>("strips");
+        // clang-format off
+        QTest::newRow("one strip") << 1;
+        QTest::newRow("two strips") << 2;
+        // clang-format on
+    }
+    void plotAreaGivesUpTheHeight() {
+        QFETCH(int, strips);
+        TStripChart shown;
+        const QRect plain = shown.chart.axisRect()->rect();
+        shown.SetRamps(strips);
+        const QRect withStrips = shown.chart.axisRect()->rect();
+        QCOMPARE(shown.chart.size(), ProgramChartSize);
+        QCOMPARE(withStrips.height(), plain.height() - ChartStripsHeight);
+        QCOMPARE(withStrips.left(), plain.left());
+        QCOMPARE(withStrips.width(), plain.width());
+        const QRect last = shown.chart.Strips().StripRect(std::size_t(strips - 1));
+        QCOMPARE(last.bottom(), plain.bottom());
+        QCOMPARE(shown.chart.Strips().StripRect(0).top(), withStrips.bottom() + 1);
+        shown.SetRamps(0);
+        QCOMPARE(shown.chart.axisRect()->rect(), plain);
+    }
+
+    // Each column shows the colour at its value of the bottom axis, before and after a zoom.
+    void columnsFollowTheAxis() {
+        TStripChart shown;
+        shown.SetRamps(2);
+        for (std::size_t i = 0; i < 2; ++i)
+            QCOMPARE(ColumnsOffTheRamp(shown.chart, shown.chart.Strips().StripRect(i)), 0);
+        ZoomDrag(shown.chart, {0.25, 0.1}, {0.5, 0.9});
+        QVERIFY(shown.chart.IsZoomed());
+        shown.chart.Flush();
+        QVERIFY(shown.chart.xAxis->range().upper < 6);
+        QCOMPARE(ColumnsOffTheRamp(shown.chart, shown.chart.Strips().StripRect(0)), 0);
+    }
+
+    // A step that leaves the axes alone redraws the bands with the curves' layer alone, with
+    // the pixels of a whole replot.
+    void layerReplotEqualsWholeReplot() {
+        TStripChart shown;
+        shown.SetRamps(1);
+        shown.chart.Series(0).Clear();
+        AddSine(shown.chart.Series(0), 101);
+        shown.chart.SetStrips({{[](double x) { return RampAt(10 - x); }, {}}});
+        QSignalSpy wholeReplots(&shown.chart, &QCustomPlot::afterReplot);
+        shown.chart.Flush();
+        QCOMPARE(wholeReplots.count(), 0);
+        const QImage layerOnly = Grab(shown.chart);
+        shown.chart.replot();
+        QCOMPARE(CountDifferingPixels(layerOnly, Grab(shown.chart)), 0);
+    }
+
+    // A band's text is written across its middle.
+    void textIsWritten() {
+        TStripChart shown;
+        shown.chart.SetStrips({{[](double) { return RGBColor(128, 128, 128); }, "neviditelné"}});
+        shown.chart.Flush();
+        const QRect band = shown.chart.Strips().StripRect(0);
+        const QImage image = Grab(shown.chart).copy(band);
+        QVERIFY(CountPixels(image, clBlack) > 20);
+        QVERIFY(CountPixels(image, RGBColor(128, 128, 128)) > band.width() * band.height() / 2);
+    }
+};
+
+REGISTER_TEST(ChartStripsTest);
+#include "ChartStripsTest.moc"
