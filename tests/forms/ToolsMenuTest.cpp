@@ -110,6 +110,31 @@ private slots:
         QCOMPARE(GrabClient(Window()), GrabClient(untouched));
     }
 
+    // With the tools on and off again, the window's chart draws what a chart holding only
+    // the two curve series draws with the same points: nothing of the tools is left over.
+    void chartDrawsAsAChartWithoutTools() {
+        Window().Button1->click();
+        SwitchAll(Window(), true);
+        SwitchAll(Window(), false);
+        TChart &shown = *Window().Chart1;
+        TChart bare;
+        bare.setFont(shown.font());
+        bare.resize(shown.size());
+        bare.SetLeftAxisTitle(shown.yAxis->label());
+        bare.SetBottomAxisTitle(shown.xAxis->label());
+        for (int s = 0; s < 2; ++s) {
+            TLineSeries &from = shown.Series(s);
+            TLineSeries &to = bare.AddSeries(from.Title(), from.SeriesColor(), from.Pen());
+            for (int i = 0; i < from.Count(); ++i)
+                to.AddXY(from.XValue(i), from.YValue(i));
+        }
+        QVERIFY(shown.Series(0).Count() > 1000);
+        shown.Flush();
+        bare.Flush();
+        const QImage expected = bare.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+    }
+
     // The envelope comes with a draw request, follows the next one, and a refused request
     // leaves it as it was; "Jen černě" makes it black.
     void envelopeFollowsAcceptedRequestsOnly() {
