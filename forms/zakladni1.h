@@ -102,9 +102,9 @@ private:
     void ApplyTools();
 
     std::array<QLabel *, SliderRowCount> valueLabels_{};
-    std::unique_ptr<TIntensityTable> table_;     // the last accepted request's table
-    std::optional<TSetup> acceptedSetup_;         // and its setup; none before the first
-    std::unique_ptr<TIntensityTable> envelope_;  // the envelope tool's table
+    std::unique_ptr<TIntensityTable> table_;    // the last accepted request's table
+    std::optional<TSetup> acceptedSetup_;       // and its setup; none before the first
+    std::unique_ptr<TIntensityTable> envelope_; // the envelope tool's table
     Tnapoveda *napoveda_ = nullptr;
     Toprogramu *oprogramu_ = nullptr;
 };

@@ -39,8 +39,7 @@ void ComputeEnvelopeOfNormalisedCurve(const TSetup &setup, const TIntensityTable
         const double r = ScreenRadius(s, x);
         const double amplitude = std::isinf(r) ? 0.0 : Amplitude(factors, x, r);
         envelope.x[i] = x;
-        envelope.I[i] =
-            curveMaximum > 0.0 ? amplitude * amplitude * M2 / curveMaximum : 0.0;
+        envelope.I[i] = curveMaximum > 0.0 ? amplitude * amplitude * M2 / curveMaximum : 0.0;
     }
     envelope.count = count;
 }

@@ -12,8 +12,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScrollBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -195,13 +195,15 @@ private slots:
     void copyPutsThePointsOnTheClipboard() {
         DrawRange(Window(), "-30", "30");
         Window().NastrojeKopirovat->trigger();
-        const QStringList rows = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        const QStringList rows =
+            QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), 1 + Window().Chart1->Series(0).Count());
         QCOMPARE(rows[1].split('\t').size(), 3);
         Window().CheckBox1->setChecked(true);
         DrawRange(Window(), "-10", "10");
         Window().NastrojeKopirovat->trigger();
-        const QStringList held = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        const QStringList held =
+            QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(held[1].split('\t').size(), 6);
     }
 };
