@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -205,6 +206,33 @@ private slots:
         const QStringList held =
             QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(held[1].split('\t').size(), 6);
+    }
+
+    // "Uložit graf…" writes the chart on display to the chosen file; a file that cannot be
+    // written gives one message box with the reason, and a cancelled dialog does nothing.
+    void saveWritesTheShownChart_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("written");
+        // clang-format off
+        QTest::newRow("png") << QString("graf.png") << true;
+        QTest::newRow("pdf") << QString("graf.pdf") << true;
+        QTest::newRow("folder missing") << QString("chybí/graf.png") << false;
+        QTest::newRow("dialog cancelled") << QString() << false;
+        // clang-format on
+    }
+    void saveWritesTheShownChart() {
+        QFETCH(QString, name);
+        QFETCH(bool, written);
+        QTemporaryDir folder;
+        const QString path = name.isEmpty() ? QString() : folder.filePath(name);
+        Window().SetPicturePathChooser([&](QWidget *) { return path; });
+        Window().Button1->click();
+        Window().NastrojeUlozit->trigger();
+        QCOMPARE(!path.isEmpty() && QFile::exists(path), written);
+        const bool failed = !written && !path.isEmpty();
+        QCOMPARE(fixture.messages->Calls().size(), std::size_t(failed ? 1 : 0));
+        if (failed)
+            QVERIFY(QString::fromStdString(fixture.messages->Calls()[0].text).contains(path));
     }
 };
 
