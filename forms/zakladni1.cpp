@@ -3,9 +3,10 @@
 #include "Application.h"
 #include "Chart.h"
 #include "ChartInteractions.h"
+#include "ChartPicture.h"
 #include "PlotCurve.h"
-#include "Shape.h"
 #include "PlottedPoints.h"
+#include "Shape.h"
 #include "SliderValueText.h"
 #include "TeachingTools.h"
 #include "TopLevelWindows.h"
@@ -18,17 +19,33 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <limits>
+
+namespace {
+
+QString ChoosePicturePathInDialog(QWidget *parent) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileDialog::getSaveFileName(
+        parent, QStringLiteral("Uložit graf"),
+        QDir(folder).filePath(QStringLiteral("pruhovka.png")),
+        QStringLiteral("Obrázek PNG (*.png);;Obrázek SVG (*.svg);;Dokument PDF (*.pdf)"));
+}
+
+} // namespace
 
 Tzakladni::Tzakladni(QWidget *parent)
     : QMainWindow(parent), table_(std::make_unique<TIntensityTable>()),
-      envelope_(std::make_unique<TIntensityTable>()) {
+      envelope_(std::make_unique<TIntensityTable>()),
+      choosePicturePath_(ChoosePicturePathInDialog) {
     setObjectName(QStringLiteral("zakladni"));
     CreateControls();
     // The range fields keep a text of any length, as typed or pasted, instead of cutting it
@@ -67,6 +84,7 @@ void Tzakladni::ConnectHandlers() {
         ConnectHandler(item, &QAction::toggled, this, &Tzakladni::NastrojeToggled);
     ConnectHandler(NastrojeKopirovat, &QAction::triggered, this,
                    &Tzakladni::NastrojeKopirovatClick);
+    ConnectHandler(NastrojeUlozit, &QAction::triggered, this, &Tzakladni::NastrojeUlozitClick);
 }
 
 void Tzakladni::Button1Click() {
@@ -148,6 +166,20 @@ void Tzakladni::NastrojeToggled() {
 void Tzakladni::NastrojeKopirovatClick() {
     QGuiApplication::clipboard()->setText(
         QString::fromStdString(PlottedDataText(*Chart1, *Chart2)));
+}
+
+// The chart on display, with its tools, as a picture file.
+void Tzakladni::NastrojeUlozitClick() {
+    const QString path = choosePicturePath_(this);
+    if (path.isEmpty())
+        return;
+    TChart &shown = Chart1->isVisible() ? *Chart1 : *Chart2;
+    shown.Flush();
+    if (const auto reason = SaveChartPicture(shown, path)) {
+        const QString text =
+            QStringLiteral("Graf se nepodařilo uložit do %1: %2").arg(path, *reason);
+        Application->MessageBox(text.toStdString(), "CHYBA", MB_OK | MB_ICONERROR);
+    }
 }
 
 void Tzakladni::Npovda1Click() {

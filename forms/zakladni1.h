@@ -7,7 +7,9 @@
 #include "SliderRows.h"
 
 #include <QMainWindow>
+#include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,6 +55,14 @@ public:
     // plotted points on the clipboard.
     void NastrojeToggled();
     void NastrojeKopirovatClick();
+    void NastrojeUlozitClick();
+
+    // Asks for the file "Uložit graf…" writes; an empty path writes nothing. A file dialog
+    // unless a test puts its own in.
+    using TPicturePathChooser = std::function<QString(QWidget *parent)>;
+    void SetPicturePathChooser(TPicturePathChooser chooser) {
+        choosePicturePath_ = std::move(chooser);
+    }
 
     // Controls, named as in the design.
     QFrame *Bevel1 = nullptr;
@@ -76,6 +86,7 @@ public:
     QAction *NastrojeMaxima = nullptr;
     QAction *NastrojeOsa01 = nullptr;
     QAction *NastrojeKopirovat = nullptr;
+    QAction *NastrojeUlozit = nullptr;
 
     // The slider of a row.
     QScrollBar *ScrollBar(TSliderRow row) const { return ScrollBars[SliderIndex(row)]; }
@@ -102,9 +113,10 @@ private:
     void ApplyTools();
 
     std::array<QLabel *, SliderRowCount> valueLabels_{};
-    std::unique_ptr<TIntensityTable> table_;     // the last accepted request's table
-    std::optional<TSetup> acceptedSetup_;         // and its setup; none before the first
-    std::unique_ptr<TIntensityTable> envelope_;  // the envelope tool's table
+    std::unique_ptr<TIntensityTable> table_;    // the last accepted request's table
+    std::optional<TSetup> acceptedSetup_;       // and its setup; none before the first
+    std::unique_ptr<TIntensityTable> envelope_; // the envelope tool's table
     Tnapoveda *napoveda_ = nullptr;
     Toprogramu *oprogramu_ = nullptr;
+    TPicturePathChooser choosePicturePath_;
 };

@@ -230,6 +230,7 @@ void Tzakladni::CreateToolsMenu() {
     menu->addSeparator();
     NastrojeKopirovat =
         AddToolItem(menu, "NastrojeKopirovat", QStringLiteral("Kopírovat data"), false);
+    NastrojeUlozit = AddToolItem(menu, "NastrojeUlozit", QStringLiteral("Uložit graf…"), false);
 }
 
 void Tzakladni::SetTabOrder() {

@@ -11,3 +11,10 @@
 // so setup must be the one the curve was computed with. When the curve is all zero (nothing
 // to normalise by) the envelope is all zero too. envelope may be the curve's own table.
 void ComputeEnvelope(const TSetup &setup, const TIntensityTable &curve, TIntensityTable &envelope);
+
+// The same envelope for a curve table that ComputeIntensity normalised, for less work: the
+// divisor is the curve's raw value where its normalised value is largest (exactly 1 there,
+// since only the maximum divided by itself gives 1), so the other points need the amplitude
+// alone. Gives ComputeEnvelope's values.
+void ComputeEnvelopeOfNormalisedCurve(const TSetup &setup, const TIntensityTable &curve,
+                                      TIntensityTable &envelope);

@@ -28,26 +28,38 @@ struct TIntensityFactors {
     double G;         // sin(M*delta/2) / sin(delta/2)
 };
 
-inline TIntensityFactors IntensityFactors(const TSetup &s, const TWaveFactors &f, double x) {
-    const double theta = std::atan(x / s.D);
-    const double delta = std::sin(theta) * f.kd;
-    const double r = std::sqrt(s.D * s.D + x * x);
-    if (std::isinf(r))
-        return {0.0, 0.0}; // the 1/r fall-off has reached zero
+// At x = 0 both factors take their limits. The same limits stand in wherever the quotient
+// would be 0/0 for a non-zero x (an angle or a phase that underflows).
 
-    // At x = 0 both factors take their limits. The same limits stand in wherever the quotient
-    // would be 0/0 for a non-zero x (an angle or a phase that underflows).
+// The amplitude (1/r) * sin(beta)/beta alone, for a finite r.
+inline double Amplitude(const TWaveFactors &f, double x, double r) {
     double S = 1.0;
-    double G = s.M;
     if (x != 0.0) {
         const double beta = (f.kp * x) / (2.0 * r);
         if (beta != 0.0)
             S = std::sin(beta) / beta;
+    }
+    return (1.0 / r) * S;
+}
+
+inline double ScreenRadius(const TSetup &s, double x) {
+    return std::sqrt(s.D * s.D + x * x);
+}
+
+inline TIntensityFactors IntensityFactors(const TSetup &s, const TWaveFactors &f, double x) {
+    const double theta = std::atan(x / s.D);
+    const double delta = std::sin(theta) * f.kd;
+    const double r = ScreenRadius(s, x);
+    if (std::isinf(r))
+        return {0.0, 0.0}; // the 1/r fall-off has reached zero
+
+    double G = s.M;
+    if (x != 0.0) {
         const double halfDeltaSine = std::sin(delta * 0.5);
         if (halfDeltaSine != 0.0)
             G = std::sin(s.M * delta * 0.5) / halfDeltaSine;
     }
-    return {(1.0 / r) * S, G};
+    return {Amplitude(f, x, r), G};
 }
 
 // The curve's value before normalisation.

@@ -11,8 +11,8 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 #include <algorithm>
+#include <qdrawutil.h>
 #include <utility>
 
 namespace {
@@ -203,12 +203,12 @@ void TChart::UpdateMarks() {
         return;
     }
     const QFontMetrics metrics(font());
-    const TChartXView view{
-        xAxis->range().lower, xAxis->range().upper,
-        [this](double x) { return xAxis->coordToPixel(x); },
-        [metrics](const std::string &text) {
-            return double(metrics.horizontalAdvance(QString::fromStdString(text)));
-        }};
+    const TChartXView view{xAxis->range().lower, xAxis->range().upper,
+                           [this](double x) { return xAxis->coordToPixel(x); },
+                           [metrics](const std::string &text) {
+                               return double(
+                                   metrics.horizontalAdvance(QString::fromStdString(text)));
+                           }};
     marks_->SetMarks(markSource_(view));
 }
 

@@ -31,7 +31,7 @@ TColor EnvelopeColour(bool blackOnly) {
 void PlotEnvelope(const TIntensityTable &table, const TSetup &setup, const TPlotTargets &targets,
                   bool blackOnly, TIntensityTable &scratch) {
     ClearEnvelope(targets);
-    ComputeEnvelope(setup, table, scratch);
+    ComputeEnvelopeOfNormalisedCurve(setup, table, scratch);
     TLineSeries &position = targets.Chart1.Series(EnvelopeSeriesIndex);
     TLineSeries &angle = targets.Chart2.Series(EnvelopeSeriesIndex);
     position.SetSeriesColor(EnvelopeColour(blackOnly));

@@ -18,8 +18,8 @@ void AddEnvelopeSeries(TChart &chart);
 // The envelope's colour: grey, black with "Jen černě".
 TColor EnvelopeColour(bool blackOnly);
 
-// Computes the envelope of the curve in table (computed with setup) into scratch and plots it
-// in both charts in place of what they showed.
+// Computes the envelope of the curve in table (computed by ComputeIntensity with setup) into
+// scratch and plots it in both charts in place of what they showed.
 void PlotEnvelope(const TIntensityTable &table, const TSetup &setup, const TPlotTargets &targets,
                   bool blackOnly, TIntensityTable &scratch);
 void ClearEnvelope(const TPlotTargets &targets);

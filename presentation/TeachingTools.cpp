@@ -6,8 +6,8 @@
 
 namespace {
 
-void ApplyEnvelope(bool on, const TAcceptedDraw *drawn, const TPlotTargets &targets,
-                   bool blackOnly, TIntensityTable &scratch) {
+void ApplyEnvelope(bool on, const TAcceptedDraw *drawn, const TPlotTargets &targets, bool blackOnly,
+                   TIntensityTable &scratch) {
     if (on && drawn)
         PlotEnvelope(drawn->table, drawn->setup, targets, blackOnly, scratch);
     else
@@ -24,12 +24,11 @@ TChartMarkSource OrderMarkSource(bool on, const TAcceptedDraw *drawn, TChartView
 
 } // namespace
 
-void ApplyTools(const TToolStates &states, const TAcceptedDraw *drawn,
-                const TPlotTargets &targets, bool blackOnly, TIntensityTable &scratch) {
+void ApplyTools(const TToolStates &states, const TAcceptedDraw *drawn, const TPlotTargets &targets,
+                bool blackOnly, TIntensityTable &scratch) {
     ApplyEnvelope(states.Envelope, drawn, targets, blackOnly, scratch);
     const std::optional<TChartRange> unitRange =
-        states.UnitIntensityAxis ? std::optional<TChartRange>(TChartRange{0.0, 1.0})
-                                 : std::nullopt;
+        states.UnitIntensityAxis ? std::optional<TChartRange>(TChartRange{0.0, 1.0}) : std::nullopt;
     for (TChart *chart : {&targets.Chart1, &targets.Chart2}) {
         const TChartView view = chart == &targets.Chart1 ? TChartView::Position : TChartView::Angle;
         chart->SetMarkSource(OrderMarkSource(states.OrderMarks, drawn, view));

@@ -21,5 +21,5 @@ struct TAcceptedDraw {
 
 // Sets every tool on both charts to its state; drawn is null before the first accepted draw.
 // scratch holds the envelope's table.
-void ApplyTools(const TToolStates &states, const TAcceptedDraw *drawn,
-                const TPlotTargets &targets, bool blackOnly, TIntensityTable &scratch);
+void ApplyTools(const TToolStates &states, const TAcceptedDraw *drawn, const TPlotTargets &targets,
+                bool blackOnly, TIntensityTable &scratch);

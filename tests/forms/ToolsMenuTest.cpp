@@ -12,8 +12,9 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScrollBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -110,6 +111,31 @@ private slots:
         QCOMPARE(GrabClient(Window()), GrabClient(untouched));
     }
 
+    // With the tools on and off again, the window's chart draws what a chart holding only
+    // the two curve series draws with the same points: nothing of the tools is left over.
+    void chartDrawsAsAChartWithoutTools() {
+        Window().Button1->click();
+        SwitchAll(Window(), true);
+        SwitchAll(Window(), false);
+        TChart &shown = *Window().Chart1;
+        TChart bare;
+        bare.setFont(shown.font());
+        bare.resize(shown.size());
+        bare.SetLeftAxisTitle(shown.yAxis->label());
+        bare.SetBottomAxisTitle(shown.xAxis->label());
+        for (int s = 0; s < 2; ++s) {
+            TLineSeries &from = shown.Series(s);
+            TLineSeries &to = bare.AddSeries(from.Title(), from.SeriesColor(), from.Pen());
+            for (int i = 0; i < from.Count(); ++i)
+                to.AddXY(from.XValue(i), from.YValue(i));
+        }
+        QVERIFY(shown.Series(0).Count() > 1000);
+        shown.Flush();
+        bare.Flush();
+        const QImage expected = bare.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+    }
+
     // The envelope comes with a draw request, follows the next one, and a refused request
     // leaves it as it was; "Jen černě" makes it black.
     void envelopeFollowsAcceptedRequestsOnly() {
@@ -170,14 +196,43 @@ private slots:
     void copyPutsThePointsOnTheClipboard() {
         DrawRange(Window(), "-30", "30");
         Window().NastrojeKopirovat->trigger();
-        const QStringList rows = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        const QStringList rows =
+            QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), 1 + Window().Chart1->Series(0).Count());
         QCOMPARE(rows[1].split('\t').size(), 3);
         Window().CheckBox1->setChecked(true);
         DrawRange(Window(), "-10", "10");
         Window().NastrojeKopirovat->trigger();
-        const QStringList held = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        const QStringList held =
+            QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(held[1].split('\t').size(), 6);
+    }
+
+    // "Uložit graf…" writes the chart on display to the chosen file; a file that cannot be
+    // written gives one message box with the reason, and a cancelled dialog does nothing.
+    void saveWritesTheShownChart_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("written");
+        // clang-format off
+        QTest::newRow("png") << QString("graf.png") << true;
+        QTest::newRow("pdf") << QString("graf.pdf") << true;
+        QTest::newRow("folder missing") << QString("chybí/graf.png") << false;
+        QTest::newRow("dialog cancelled") << QString() << false;
+        // clang-format on
+    }
+    void saveWritesTheShownChart() {
+        QFETCH(QString, name);
+        QFETCH(bool, written);
+        QTemporaryDir folder;
+        const QString path = name.isEmpty() ? QString() : folder.filePath(name);
+        Window().SetPicturePathChooser([&](QWidget *) { return path; });
+        Window().Button1->click();
+        Window().NastrojeUlozit->trigger();
+        QCOMPARE(!path.isEmpty() && QFile::exists(path), written);
+        const bool failed = !written && !path.isEmpty();
+        QCOMPARE(fixture.messages->Calls().size(), std::size_t(failed ? 1 : 0));
+        if (failed)
+            QVERIFY(QString::fromStdString(fixture.messages->Calls()[0].text).contains(path));
     }
 };
 

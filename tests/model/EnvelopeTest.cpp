@@ -73,6 +73,31 @@ private slots:
         }
     }
 
+    // The shortcut for a normalised curve gives the full computation's values bit for bit,
+    // an all-zero curve (every point too far out) included.
+    void normalisedCurveShortcutIsTheSame_data() {
+        neverBelowTheCurve_data();
+        // clang-format off
+        QTest::newRow("all zero, far out") << 5.0 << 1e300 << 1.5e300 << 100.0;
+        // clang-format on
+    }
+    void normalisedCurveShortcutIsTheSame() {
+        QFETCH(double, M);
+        QFETCH(double, xminMm);
+        QFETCH(double, xmaxMm);
+        QFETCH(double, N);
+        TSetup s = StartupSetup();
+        s.M = M;
+        const TCurveAndEnvelope t = Compute(s, Range(xminMm * 1e-3, xmaxMm * 1e-3, N));
+        TIntensityTable shortcut;
+        ComputeEnvelopeOfNormalisedCurve(s, *t.curve, shortcut);
+        QCOMPARE(shortcut.count, t.envelope->count);
+        for (std::size_t i = 0; i < shortcut.count; ++i) {
+            QVERIFY(shortcut.x[i] == t.envelope->x[i]);
+            QVERIFY2(shortcut.I[i] == t.envelope->I[i], qPrintable(QString::number(i)));
+        }
+    }
+
     // With one aperture the curve is its own envelope: equal bit for bit, which also shows
     // that both are divided by the same maximum.
     void singleApertureIsTheCurve() {

@@ -1,10 +1,10 @@
+#include "TeachingTools.h"
 #include "Chart.h"
 #include "Colors.h"
 #include "EnvelopeOverlay.h"
 #include "Intensity.h"
 #include "OrderMarksOverlay.h"
 #include "PlottedPoints.h"
-#include "TeachingTools.h"
 #include "TestRegistry.h"
 
 #include <QTest>
@@ -97,13 +97,16 @@ private slots:
             QCOMPARE(envelope.Pen(), (TSeriesPen{1, TSeriesLineStyle::Dash}));
             for (int i = 0; i < curve.Count(); ++i) {
                 QCOMPARE(envelope.XValue(i), curve.XValue(i));
-                QVERIFY2(curve.YValue(i) <= envelope.YValue(i) * (1 + 1e-12), qPrintable(QString::number(i)));
+                QVERIFY2(curve.YValue(i) <= envelope.YValue(i) * (1 + 1e-12),
+                         qPrintable(QString::number(i)));
             }
             for (long long m = -2; m <= 2; ++m) {
                 const double x = OrderX(f.setup, m);
-                const double at = chart == &f.chart1 ? x * 1000 : std::atan(x / f.setup.D) * DegreesPerRadian;
+                const double at =
+                    chart == &f.chart1 ? x * 1000 : std::atan(x / f.setup.D) * DegreesPerRadian;
                 const int i = NearestIndex(curve, at);
-                QVERIFY2(curve.YValue(i) > envelope.YValue(i) * 0.999, qPrintable(QString::number(m)));
+                QVERIFY2(curve.YValue(i) > envelope.YValue(i) * 0.999,
+                         qPrintable(QString::number(m)));
             }
         }
     }
@@ -156,7 +159,8 @@ private slots:
                                     ? std::sin(std::atan(mark.x / 1000 / setup.D))
                                     : std::sin(mark.x / DegreesPerRadian);
             const double order = sine * setup.d / setup.lambda;
-            QVERIFY2(std::abs(order - std::round(order)) < 1e-6, qPrintable(QString::number(order)));
+            QVERIFY2(std::abs(order - std::round(order)) < 1e-6,
+                     qPrintable(QString::number(order)));
         }
     }
 
@@ -164,8 +168,8 @@ private slots:
     void orderLabelsAreThinned() {
         const TSetup setup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
         const double spacingMm = OrderX(setup, 1) * 1000;
-        const std::vector<TChartMark> marks = OrderChartMarks(
-            setup, TChartView::Position, LinearView(-100, 100, 10.0 / spacingMm));
+        const std::vector<TChartMark> marks =
+            OrderChartMarks(setup, TChartView::Position, LinearView(-100, 100, 10.0 / spacingMm));
         QCOMPARE(marks.size(), std::size_t(19));
         for (std::size_t i = 0; i < marks.size(); ++i) {
             const long long m = std::llround(marks[i].x / spacingMm);
