@@ -72,7 +72,8 @@ struct WindowFixture {
     explicit WindowFixture(int N, bool hold = false, QScreen *screen = nullptr,
                            bool allTools = false) {
         window.Edit3->setText(QString::number(N));
-        for (QAction *tool : {window.NastrojeObalka, window.NastrojeMaxima, window.NastrojeOsa01})
+        for (QAction *tool : {window.NastrojeProuzky, window.NastrojeObalka,
+                               window.NastrojeMaxima, window.NastrojeOsa01})
             tool->setChecked(allTools);
         ShowExposed(window, screen);
         window.Button1->click();

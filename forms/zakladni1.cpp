@@ -80,7 +80,7 @@ void Tzakladni::ConnectHandlers() {
     ConnectHandler(Chart1, &TChart::DblClick, this, &Tzakladni::Chart1DblClick);
     ConnectHandler(Chart2, &TChart::DblClick, this, &Tzakladni::Chart2DblClick);
     ConnectHandler(CheckBox3, &QCheckBox::toggled, this, &Tzakladni::CheckBox3Click);
-    for (QAction *item : {NastrojeObalka, NastrojeMaxima, NastrojeOsa01})
+    for (QAction *item : {NastrojeProuzky, NastrojeObalka, NastrojeMaxima, NastrojeOsa01})
         ConnectHandler(item, &QAction::toggled, this, &Tzakladni::NastrojeToggled);
     ConnectHandler(NastrojeKopirovat, &QAction::triggered, this,
                    &Tzakladni::NastrojeKopirovatClick);
@@ -142,18 +142,24 @@ void Tzakladni::DrawRequest() {
     }
     PlotCurve(*table_, request.setup, request.wavelengthNm, TPlotTargets{*Chart1, *Chart2},
               TPlotOptions{.Hold = CheckBox1->isChecked(), .BlackOnly = CheckBox3->isChecked()});
+    if (!CheckBox1->isChecked())
+        heldWavelengthNm_ = request.wavelengthNm; // the curve a later "Fixuj" will hold
     acceptedSetup_ = request.setup;
+    acceptedWavelengthNm_ = request.wavelengthNm;
     ApplyTools();
     CheckBox1->setEnabled(true);
     CheckBox3->setEnabled(true);
 }
 
 void Tzakladni::ApplyTools() {
-    const TToolStates states{.Envelope = NastrojeObalka->isChecked(),
+    const TToolStates states{.FringeStrips = NastrojeProuzky->isChecked(),
+                             .Envelope = NastrojeObalka->isChecked(),
                              .OrderMarks = NastrojeMaxima->isChecked(),
                              .UnitIntensityAxis = NastrojeOsa01->isChecked()};
     const std::optional<TAcceptedDraw> drawn =
-        acceptedSetup_ ? std::optional<TAcceptedDraw>(TAcceptedDraw{*table_, *acceptedSetup_})
+        acceptedSetup_ ? std::optional<TAcceptedDraw>(TAcceptedDraw{*table_, *acceptedSetup_,
+                                                                 acceptedWavelengthNm_,
+                                                                 heldWavelengthNm_})
                        : std::nullopt;
     ::ApplyTools(states, drawn ? &*drawn : nullptr, TPlotTargets{*Chart1, *Chart2},
                  CheckBox3->isChecked(), *envelope_);

@@ -82,6 +82,7 @@ public:
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
     QAction *Npovda1 = nullptr;
     QAction *Oprogramu1 = nullptr;
+    QAction *NastrojeProuzky = nullptr;
     QAction *NastrojeObalka = nullptr;
     QAction *NastrojeMaxima = nullptr;
     QAction *NastrojeOsa01 = nullptr;
@@ -115,6 +116,8 @@ private:
     std::array<QLabel *, SliderRowCount> valueLabels_{};
     std::unique_ptr<TIntensityTable> table_;    // the last accepted request's table
     std::optional<TSetup> acceptedSetup_;       // and its setup; none before the first
+    double acceptedWavelengthNm_ = 0.0;         // and its wavelength
+    double heldWavelengthNm_ = 0.0; // the wavelength of the curve "Fixuj" holds
     std::unique_ptr<TIntensityTable> envelope_; // the envelope tool's table
     Tnapoveda *napoveda_ = nullptr;
     Toprogramu *oprogramu_ = nullptr;

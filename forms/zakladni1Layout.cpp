@@ -221,6 +221,8 @@ QAction *AddToolItem(QMenu *menu, const char *name, const QString &text, bool ch
 void Tzakladni::CreateToolsMenu() {
     QMenu *menu = menuBar()->addMenu(QStringLiteral("Nástroje"));
     menu->setObjectName(QStringLiteral("Nastroje"));
+    NastrojeProuzky =
+        AddToolItem(menu, "NastrojeProuzky", QStringLiteral("Proužky na stínítku"), true);
     NastrojeObalka =
         AddToolItem(menu, "NastrojeObalka", QStringLiteral("Obálka jednoho otvoru"), true);
     NastrojeMaxima =
@@ -228,9 +230,9 @@ void Tzakladni::CreateToolsMenu() {
     NastrojeOsa01 =
         AddToolItem(menu, "NastrojeOsa01", QStringLiteral("Osa intenzity 0 až 1"), true);
     menu->addSeparator();
+    NastrojeUlozit = AddToolItem(menu, "NastrojeUlozit", QStringLiteral("Uložit graf…"), false);
     NastrojeKopirovat =
         AddToolItem(menu, "NastrojeKopirovat", QStringLiteral("Kopírovat data"), false);
-    NastrojeUlozit = AddToolItem(menu, "NastrojeUlozit", QStringLiteral("Uložit graf…"), false);
 }
 
 void Tzakladni::SetTabOrder() {

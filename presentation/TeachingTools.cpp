@@ -2,6 +2,7 @@
 
 #include "Chart.h"
 #include "EnvelopeOverlay.h"
+#include "FringeStrip.h"
 #include "OrderMarksOverlay.h"
 
 namespace {
@@ -22,6 +23,18 @@ TChartMarkSource OrderMarkSource(bool on, const TAcceptedDraw *drawn, TChartView
     };
 }
 
+// The active curve's strip at the bottom; a held curve's strip above it.
+std::vector<TChartStrip> FringeStrips(bool on, const TAcceptedDraw *drawn, TChart &chart,
+                                      bool blackOnly) {
+    if (!on || !drawn || chart.Series(0).Count() == 0)
+        return {};
+    const bool held = chart.Series(1).Count() > 0;
+    if (!held)
+        return {FringeStrip(chart.Series(0), drawn->wavelengthNm, blackOnly)};
+    return {FringeStrip(chart.Series(0), drawn->heldWavelengthNm, blackOnly),
+            FringeStrip(chart.Series(1), drawn->wavelengthNm, blackOnly)};
+}
+
 } // namespace
 
 void ApplyTools(const TToolStates &states, const TAcceptedDraw *drawn, const TPlotTargets &targets,
@@ -34,5 +47,6 @@ void ApplyTools(const TToolStates &states, const TAcceptedDraw *drawn, const TPl
         chart->SetMarkSource(OrderMarkSource(states.OrderMarks, drawn, view));
         chart->SetMarkColor(OrderMarkColour(blackOnly));
         chart->SetFixedYRange(unitRange);
+        chart->SetStrips(FringeStrips(states.FringeStrips, drawn, *chart, blackOnly));
     }
 }

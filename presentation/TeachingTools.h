@@ -1,5 +1,6 @@
 #pragma once
-// The "Nástroje" menu's drawing tools applied to both charts: the single-aperture envelope,
+// The "Nástroje" menu's drawing tools applied to both charts: the fringe strips, the
+// single-aperture envelope,
 // the marks of the principal maxima and the intensity axis fixed at 0 to 1. With every tool
 // off the charts draw exactly what they draw without them.
 #include "PlotCurve.h"
@@ -8,6 +9,7 @@ struct TSetup;
 struct TIntensityTable;
 
 struct TToolStates {
+    bool FringeStrips = false;      // "Proužky na stínítku"
     bool Envelope = false;          // "Obálka jednoho otvoru"
     bool OrderMarks = false;        // "Polohy hlavních maxim"
     bool UnitIntensityAxis = false; // "Osa intenzity 0 až 1"
@@ -17,6 +19,8 @@ struct TToolStates {
 struct TAcceptedDraw {
     const TIntensityTable &table;
     const TSetup &setup;
+    double wavelengthNm = 0.0;
+    double heldWavelengthNm = 0.0; // of the held curve, when one is held
 };
 
 // Sets every tool on both charts to its state; drawn is null before the first accepted draw.

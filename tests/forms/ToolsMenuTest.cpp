@@ -1,7 +1,9 @@
 #include "Chart.h"
 #include "Colors.h"
+#include "ColorConversion.h"
 #include "EnvelopeOverlay.h"
 #include "MainWindowFixture.h"
+#include "SpectralColour.h"
 #include "TestRegistry.h"
 #include "zakladni1.h"
 
@@ -26,7 +28,8 @@ QImage GrabClient(Tzakladni &window) {
 }
 
 QList<QAction *> CheckItems(Tzakladni &window) {
-    return {window.NastrojeObalka, window.NastrojeMaxima, window.NastrojeOsa01};
+    return {window.NastrojeProuzky, window.NastrojeObalka, window.NastrojeMaxima,
+            window.NastrojeOsa01};
 }
 
 void SwitchAll(Tzakladni &window, bool on) {
@@ -48,6 +51,34 @@ std::vector<double> EnvelopeValues(TChart &chart) {
     for (int i = 0; i < envelope.Count(); ++i)
         values.push_back(envelope.YValue(i));
     return values;
+}
+
+// The series' intensity at x, linear between its points.
+double IntensityAt(const TLineSeries &series, double x) {
+    for (int i = 1; i < series.Count(); ++i) {
+        const double x0 = series.XValue(i - 1), x1 = series.XValue(i);
+        if (x >= x0 && x <= x1)
+            return series.YValue(i - 1) + (x - x0) / (x1 - x0) * (series.YValue(i) - series.YValue(i - 1));
+    }
+    return 0.0;
+}
+
+// The columns of a strip whose colour is off by more than one step in a channel from the
+// strip colour of the curve's intensity at the column's middle.
+int ColumnsOffTheCurve(TChart &chart, std::size_t strip, const TLineSeries &curve, double nm) {
+    chart.Flush();
+    const QImage image = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect band = chart.Strips().StripRect(strip);
+    int off = 0;
+    for (int column = band.left(); column <= band.right(); ++column) {
+        const double x = chart.xAxis->pixelToCoord(column + 0.5);
+        const QColor expected = ToQColor(StripColour(nm, IntensityAt(curve, x)).value());
+        const QColor shown = image.pixelColor(column, band.center().y());
+        off += std::abs(shown.red() - expected.red()) > 1 ||
+               std::abs(shown.green() - expected.green()) > 1 ||
+               std::abs(shown.blue() - expected.blue()) > 1;
+    }
+    return off;
 }
 
 } // namespace
@@ -174,6 +205,28 @@ private slots:
         QTest::mouseRelease(Window().Chart1, Qt::LeftButton, {}, to);
         Window().Chart1->Flush();
         QCOMPARE(Window().Chart1->Marks().Marks().size(), std::size_t(2)); // orders 1 and 2
+    }
+
+    // The strips under both charts show the curve's brightness in the light's colour; with a
+    // held curve its strip lies above the active one's; switched off, the strips are gone.
+    void fringeStripsShowTheCurves() {
+        DrawRange(Window(), "-30", "30");
+        Window().NastrojeProuzky->setChecked(true);
+        for (TChart *chart : {Window().Chart1, Window().Chart2}) {
+            QCOMPARE(chart->Strips().Strips().size(), std::size_t(1));
+            chart->show();
+            QCOMPARE(ColumnsOffTheCurve(*chart, 0, chart->Series(0), 546), 0);
+        }
+        Window().CheckBox1->setChecked(true);
+        Window().ScrollBar(TSliderRow::Wavelength)->setValue(650);
+        Window().Button1->click();
+        TChart &chart = *Window().Chart1;
+        chart.show();
+        QCOMPARE(chart.Strips().Strips().size(), std::size_t(2));
+        QCOMPARE(ColumnsOffTheCurve(chart, 0, chart.Series(0), 546), 0);
+        QCOMPARE(ColumnsOffTheCurve(chart, 1, chart.Series(1), 650), 0);
+        Window().NastrojeProuzky->setChecked(false);
+        QVERIFY(chart.Strips().Strips().empty());
     }
 
     // "Osa intenzity 0 až 1" sets both charts' left axis to 0 ... 1 at once and back.
