@@ -29,6 +29,7 @@ clean:
 
 screenshot: build
 	bash tools/screenshot.sh $(BUILD)/app/pruhovka docs/screenshot.png
+	bash tools/screenshot-tools.sh $(BUILD)/app/pruhovka docs/tools.png
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))

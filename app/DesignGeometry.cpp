@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -58,7 +59,9 @@ QPoint MenuItemCentre(const Tzakladni &window, QAction *item) {
     return menu->mapTo(&window, menu->actionGeometry(item).center());
 }
 
-QPoint LeftArrowCentre(const Tzakladni &window, const QScrollBar &slider) {
+// The centre of a slider's arrow (SC_ScrollBarSubLine: left, SC_ScrollBarAddLine: right).
+QPoint ArrowCentre(const Tzakladni &window, const QScrollBar &slider,
+                   QStyle::SubControl arrowControl) {
     QStyleOptionSlider option;
     option.initFrom(&slider);
     option.orientation = slider.orientation();
@@ -69,7 +72,7 @@ QPoint LeftArrowCentre(const Tzakladni &window, const QScrollBar &slider) {
     option.singleStep = slider.singleStep();
     option.pageStep = slider.pageStep();
     const QRect arrow = slider.style()->subControlRect(QStyle::CC_ScrollBar, &option,
-                                                       QStyle::SC_ScrollBarSubLine, &slider);
+                                                       arrowControl, &slider);
     return slider.mapTo(window.centralWidget(), arrow.center());
 }
 
@@ -94,9 +97,15 @@ std::string GeometryText(const Tzakladni &window) {
     for (const QWidget *control : clickedControls)
         file.AddPoint(ShellName(*control), ClientCentre(window, *control));
     const QScrollBar &wavelength = *window.ScrollBar(TSliderRow::Wavelength);
-    file.AddPoint(ShellName(wavelength) + "_LEFT_ARROW", LeftArrowCentre(window, wavelength));
+    file.AddPoint(ShellName(wavelength) + "_LEFT_ARROW",
+                  ArrowCentre(window, wavelength, QStyle::SC_ScrollBarSubLine));
+    const QScrollBar &count = *window.ScrollBar(TSliderRow::ApertureCount);
+    file.AddPoint(ShellName(count) + "_RIGHT_ARROW",
+                  ArrowCentre(window, count, QStyle::SC_ScrollBarAddLine));
     for (QAction *item : {window.Npovda1, window.Oprogramu1})
         file.AddPoint(ShellName(*item), MenuItemCentre(window, item));
+    const QMenu &tools = *window.findChild<QMenu *>(QStringLiteral("Nastroje"));
+    file.AddPoint(ShellName(tools), MenuItemCentre(window, tools.menuAction()));
     file.Comment("The colour of a curve drawn at the start-up wavelength, empty if it has none.");
     file.Add("START_CURVE_COLOUR", CurveColour(SliderRowFacts(TSliderRow::Wavelength).range.start));
     return file.Text();
