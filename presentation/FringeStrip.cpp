@@ -2,7 +2,7 @@
 
 #include "Chart.h"
 #include "Colors.h"
-#include "SpectralColour.h"
+#include "LightColour.h"
 
 #include <algorithm>
 #include <memory>

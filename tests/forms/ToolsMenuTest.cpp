@@ -3,7 +3,7 @@
 #include "ColorConversion.h"
 #include "EnvelopeOverlay.h"
 #include "MainWindowFixture.h"
-#include "SpectralColour.h"
+#include "LightColour.h"
 #include "TestRegistry.h"
 #include "zakladni1.h"
 

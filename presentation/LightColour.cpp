@@ -1,4 +1,4 @@
-#include "SpectralColour.h"
+#include "LightColour.h"
 
 #include "ColourMatching.h"
 

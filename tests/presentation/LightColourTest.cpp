@@ -1,4 +1,4 @@
-#include "SpectralColour.h"
+#include "LightColour.h"
 #include "ColourMatching.h"
 #include "FuzzyCompare.h"
 #include "TestRegistry.h"
@@ -33,7 +33,7 @@ double Hue(double r, double g, double b) {
 
 } // namespace
 
-class SpectralColourTest : public QObject {
+class LightColourTest : public QObject {
     Q_OBJECT
 private slots:
     // The hue of the strip at full intensity within a range of hues (centre ± half width,
@@ -174,5 +174,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(SpectralColourTest);
-#include "SpectralColourTest.moc"
+REGISTER_TEST(LightColourTest);
+#include "LightColourTest.moc"
