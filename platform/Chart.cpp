@@ -2,9 +2,11 @@
 
 #include "ChartAppearance.h"
 #include "ChartAxisLimits.h"
+#include "ChartBevel.h"
 #include "ChartDecimation.h"
 #include "ChartGraph.h"
 #include "ChartMouseRules.h"
+#include "ChartPaintBuffer.h"
 #include "ColorConversion.h"
 #include "VectorState.h"
 
@@ -12,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <qdrawutil.h>
 #include <utility>
 
 namespace {
@@ -21,6 +22,11 @@ namespace {
 // lies below all other layers: those draw nothing inside the plot area but the axes, which
 // belong above the curves.
 const QString GraphsLayer = QStringLiteral("graphs");
+// QCustomPlot gives the first buffer to the layers below the lowest buffered one, and the
+// graphs layer is the lowest of all: its buffer is the second, the first stays empty.
+constexpr qsizetype GraphsBufferIndex = 1;
+// The top layer: everything above the graphs shares one buffer with the bevel, drawn last.
+const QString BevelLayer = QStringLiteral("bevel");
 
 // How far beyond each edge of the plot area a curve's pen reaches, in logical pixels.
 constexpr double PenReach = 2.0;
@@ -86,12 +92,29 @@ TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
     marks_->setLayer(GraphsLayer);
     strips_ = new TChartStrips(this);
     strips_->setLayer(GraphsLayer);
+    layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical); // holds nothing of ours
+    addLayer(BevelLayer, layer(layerCount() - 1), limAbove);
+    (new TChartBevel(this))->setLayer(BevelLayer);
+    InstallPaintBuffers();
     connect(this, &QCustomPlot::afterReplot, this,
             [this] { drawnAxes_ = CurrentAxesPicture(*this); });
     setMouseTracking(true);
 }
 
 TChart::~TChart() = default;
+
+// Our buffers in place of QCustomPlot's, the graphs layer's filled with the background: it
+// covers the whole chart, so a paint needs no background fill and copies it instead of
+// blending it.
+void TChart::InstallPaintBuffers() {
+    setupPaintBuffers(); // QCustomPlot's assignment of the layers to buffers
+    for (qsizetype i = 0; i < mPaintBuffers.size(); ++i) {
+        const QColor fill = i == GraphsBufferIndex ? mBackgroundBrush.color() : QColor();
+        mPaintBuffers[i].reset(
+            new TChartPaintBuffer(viewport().size(), mBufferDevicePixelRatio, fill));
+    }
+    setupPaintBuffers(); // the layers take the new buffers
+}
 
 TLineSeries &TChart::AddSeries(const std::string &title, TColor color, const TSeriesPen &pen) {
     auto *graph = new TChartGraph(xAxis, yAxis);
@@ -235,15 +258,31 @@ bool TChart::SeriesColoursChanged() const {
     return false;
 }
 
-void TChart::paintEvent(QPaintEvent *event) {
+void TChart::paintEvent(QPaintEvent *) {
     ClearUpperVectorState();
     if (dirty_ || SeriesColoursChanged())
         Flush();
-    QCustomPlot::paintEvent(event);
-    QPainter painter(this);
-    qDrawShadePanel(&painter, rect(), palette(), true, ChartFrameWidth); // the sunken bevel
+    const double ratio = devicePixelRatioF();
+    if (!qFuzzyCompare(mBufferDevicePixelRatio, ratio)) {
+        // moved to a screen of another pixel ratio: buffers of the new size first
+        setBufferDevicePixelRatio(ratio);
+        replot(rpQueuedRefresh);
+        return;
+    }
+    QCPPainter painter(this);
+    for (const auto &buffer : mPaintBuffers)
+        buffer->draw(&painter);
     if (drag_ == TDrag::Zoom)
         DrawZoomRectangle(painter, QRect(pressPosition_, dragPosition_).normalized());
+}
+
+// The bevel is drawn from the palette at a whole replot.
+void TChart::changeEvent(QEvent *event) {
+    QCustomPlot::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        drawnAxes_.reset();
+        DataChanged();
+    }
 }
 
 // QCustomPlot would replot at once with points thinned for the old size; the next paint

@@ -105,6 +105,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -121,6 +122,7 @@ private:
         if (!dirty_)
             MarkDirty();
     }
+    void InstallPaintBuffers();
     void MarkDirty();
     void FlushIfShown();
     void ReplotChangedLayers();

@@ -49,6 +49,7 @@ void ApplyChartAppearance(QCustomPlot &plot) {
     plot.setBackground(QBrush(ToQColor(clSilver)));
     plot.axisRect()->setBackground(Qt::NoBrush);
     plot.legend->setVisible(false);
+    plot.setAutoAddPlottableToLegend(false); // a hidden legend's items are still laid out
     plot.setInteractions(QCP::Interactions());
     // Aliased lines made of single segments with their ends rounded to whole pixels, as a
     // desktop line drawn in integer coordinates looks. The chart's decimation relies on the

@@ -85,6 +85,27 @@ private slots:
         QVERIFY(cyan > 500);
     }
 
+    // The sunken bevel: dark along the top and left edges, light along the bottom and right
+    // ones, in the widget's palette at every change of it, the bottom row included.
+    void bevelFollowsThePalette() {
+        TChart chart;
+        chart.resize(ProgramChartSize);
+        AddSine(chart.AddSeries("s", clRed), 100);
+        const QPoint top(300, 0), left(0, 190), bottom(300, 378), right(600, 190);
+        for (const auto &[dark, light] : {std::pair{QColor(10, 0, 120), QColor(250, 240, 0)},
+                                          std::pair{QColor(0, 90, 0), QColor(255, 0, 200)}}) {
+            QPalette palette = chart.palette();
+            palette.setColor(QPalette::Dark, dark);
+            palette.setColor(QPalette::Light, light);
+            chart.setPalette(palette);
+            const QImage picture = Grab(chart);
+            for (const QPoint &at : {top, left})
+                QCOMPARE(picture.pixelColor(at), dark);
+            for (const QPoint &at : {bottom, right})
+                QCOMPARE(picture.pixelColor(at), light);
+        }
+    }
+
     void lineIsTwoPixelsWide() {
         TChart chart;
         chart.resize(ProgramChartSize);
