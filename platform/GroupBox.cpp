@@ -1,5 +1,6 @@
 #include "GroupBox.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <qdrawutil.h>
@@ -25,8 +26,14 @@ QRect TGroupBox::CaptionRect() const {
     return QRect(CaptionLeft, 0, width, metrics.height());
 }
 
-void TGroupBox::paintEvent(QPaintEvent *) {
+void TGroupBox::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
+    if (event->rect().top() >= fontMetrics().height()) {
+        // Below the caption, behind a child that changed (a slider's handle, a value): the
+        // caption need not be laid out again.
+        qDrawShadeRect(&painter, FrameRect(), palette(), true, 1, 0);
+        return;
+    }
     const QRect caption = CaptionRect();
     painter.setClipRegion(QRegion(rect()).subtracted(caption));
     qDrawShadeRect(&painter, FrameRect(), palette(), true, 1, 0);
