@@ -8,11 +8,10 @@ std::size_t TPointWorkers::DefaultWorkerCount() {
                                  MaximumDefaultWorkers);
 }
 
-TPointWorkers::TPointWorkers(std::size_t workerCount)
-    : slots_(std::make_unique<TSlot[]>(workerCount)) {
+TPointWorkers::TPointWorkers(std::size_t workerCount) {
     threads_.reserve(workerCount);
     for (std::size_t i = 0; i < workerCount; ++i)
-        threads_.emplace_back([this, i](std::stop_token stop) { WorkerLoop(stop, slots_[i]); });
+        threads_.emplace_back([this](std::stop_token stop) { WorkerLoop(stop); });
 }
 
 // Each jthread asks its worker to stop, which wakes it, and joins it.
@@ -28,43 +27,37 @@ void TPointWorkers::ForBlocks(std::size_t count, const TBlockBody &body) {
         body(0, count);
         return;
     }
-    HandOut(count, blocks, body);
-    body(0, count / blocks);
-    WaitForWorkers();
-}
-
-// Blocks 1 to blocks - 1 go to the first workers; block 0 stays with the caller.
-void TPointWorkers::HandOut(std::size_t count, std::size_t blocks, const TBlockBody &body) {
+    std::unique_lock lock(mutex_);
     body_ = &body;
-    busy_.store(static_cast<std::uint32_t>(blocks - 1), std::memory_order_relaxed);
-    for (std::size_t block = 1; block < blocks; ++block) {
-        TSlot &slot = slots_[block - 1];
-        slot.begin = block * count / blocks;
-        slot.end = (block + 1) * count / blocks;
-        slot.ticket.fetch_add(1, std::memory_order_release);
-        slot.ticket.notify_one();
-    }
+    count_ = count;
+    blocks_ = blocks;
+    nextBlock_ = 0;
+    finished_ = 0;
+    const TClaim first = Claim();
+    for (std::size_t block = 1; block < blocks; ++block)
+        blockToClaim_.notify_one();
+    RunClaimed(lock, first);
+    while (HasUnclaimedBlock())
+        RunClaimed(lock, Claim());
+    allFinished_.wait(lock, [this] { return finished_ == blocks_; });
 }
 
-void TPointWorkers::WaitForWorkers() {
-    for (std::uint32_t busy = busy_.load(std::memory_order_acquire); busy != 0;
-         busy = busy_.load(std::memory_order_acquire))
-        busy_.wait(busy, std::memory_order_acquire);
+TPointWorkers::TClaim TPointWorkers::Claim() {
+    const std::size_t block = nextBlock_++;
+    return {body_, block * count_ / blocks_, (block + 1) * count_ / blocks_};
 }
 
-void TPointWorkers::WorkerLoop(std::stop_token stop, TSlot &slot) {
-    const std::stop_callback wake(stop, [&slot] {
-        slot.ticket.fetch_add(1, std::memory_order_release);
-        slot.ticket.notify_one();
-    });
-    std::uint32_t seen = 0;
-    for (;;) {
-        slot.ticket.wait(seen, std::memory_order_acquire);
-        seen = slot.ticket.load(std::memory_order_acquire);
-        if (stop.stop_requested())
-            return;
-        (*body_)(slot.begin, slot.end);
-        if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            busy_.notify_one();
-    }
+// Runs a claimed block with the lock released and counts it done.
+void TPointWorkers::RunClaimed(std::unique_lock<std::mutex> &lock, const TClaim &claim) {
+    lock.unlock();
+    (*claim.body)(claim.begin, claim.end);
+    lock.lock();
+    if (++finished_ == blocks_)
+        allFinished_.notify_one();
+}
+
+void TPointWorkers::WorkerLoop(std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    while (blockToClaim_.wait(lock, stop, [this] { return HasUnclaimedBlock(); }))
+        RunClaimed(lock, Claim());
 }

@@ -1,12 +1,13 @@
 #pragma once
-// A few persistent worker threads that run a loop over points in contiguous blocks: one block
-// on the calling thread, one on each worker that is needed. Idle workers sleep; threads are
-// created once, with the object, because creating one costs more than a whole block.
-#include <atomic>
+// A few persistent worker threads that run a loop over points in contiguous blocks: the first
+// block on the calling thread, the others on the workers. A block that no worker has claimed
+// by the time the calling thread is free runs there too, so that a worker the system has not
+// scheduled yet never holds the loop up. Idle workers sleep; threads are created once, with
+// the object, because creating one costs more than a whole block.
+#include <condition_variable>
 #include <cstddef>
-#include <cstdint>
 #include <functional>
-#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -38,20 +39,25 @@ public:
     void ForBlocks(std::size_t count, const TBlockBody &body);
 
 private:
-    // One worker's block: the caller sets begin and end, then advances the ticket to wake it.
-    struct TSlot {
-        std::atomic<std::uint32_t> ticket{0};
-        std::size_t begin = 0;
-        std::size_t end = 0;
+    struct TClaim {
+        const TBlockBody *body;
+        std::size_t begin;
+        std::size_t end;
     };
 
     std::size_t BlockCount(std::size_t count) const;
-    void HandOut(std::size_t count, std::size_t blocks, const TBlockBody &body);
-    void WaitForWorkers();
-    void WorkerLoop(std::stop_token stop, TSlot &slot);
+    bool HasUnclaimedBlock() const { return nextBlock_ < blocks_; }
+    TClaim Claim();
+    void RunClaimed(std::unique_lock<std::mutex> &lock, const TClaim &claim);
+    void WorkerLoop(std::stop_token stop);
 
-    const TBlockBody *body_ = nullptr;   // the body of the loop being run
-    std::atomic<std::uint32_t> busy_{0}; // workers whose block is not yet done
-    std::unique_ptr<TSlot[]> slots_;
-    std::vector<std::jthread> threads_; // last: stopped and joined before the slots go
+    std::mutex mutex_; // guards the loop's description below
+    std::condition_variable_any blockToClaim_;
+    std::condition_variable allFinished_;
+    const TBlockBody *body_ = nullptr;
+    std::size_t count_ = 0;
+    std::size_t blocks_ = 0;
+    std::size_t nextBlock_ = 0;         // the first unclaimed block
+    std::size_t finished_ = 0;          // blocks done
+    std::vector<std::jthread> threads_; // last: stopped and joined first
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -106,13 +107,14 @@ private slots:
         }
         QCOMPARE(next, static_cast<std::size_t>(count));
 
-        // One block on the calling thread, each other one on a worker of its own.
+        // The first block on the calling thread, the others on it or on the workers.
+        QCOMPARE(blocks.front().thread, std::this_thread::get_id());
         std::vector<std::thread::id> threads;
         for (const TBlock &block : blocks)
             threads.push_back(block.thread);
-        QCOMPARE(std::count(threads.begin(), threads.end(), std::this_thread::get_id()), 1);
         std::sort(threads.begin(), threads.end());
-        QVERIFY(std::adjacent_find(threads.begin(), threads.end()) == threads.end());
+        const auto threadCount = std::unique(threads.begin(), threads.end()) - threads.begin();
+        QVERIFY(threadCount <= workerCount + 1);
 
         // As many blocks as the threads allow without a block below the minimum.
         const std::size_t blockCount = blocks.size();
@@ -192,6 +194,7 @@ private slots:
     }
 
     // Destroyed while idle, after every worker has run a block: each worker thread has ended.
+    // The blocks wait for one another to start, so that each worker takes one.
     void destructionEndsIdleWorkers_data() {
         QTest::addColumn<int>("workerCount");
         // clang-format off
@@ -204,14 +207,13 @@ private slots:
         const int endedBefore = endedThreads.load();
         {
             TPointWorkers workers(static_cast<std::size_t>(workerCount));
-            const std::size_t count =
-                (workers.WorkerCount() + 1) * TPointWorkers::MinimumBlockPoints;
-            std::atomic<std::size_t> points{0};
-            workers.ForBlocks(count, [&points](std::size_t begin, std::size_t end) {
-                NoteThreadEnd();
-                points.fetch_add(end - begin);
-            });
-            QCOMPARE(points.load(), count);
+            const std::size_t blocks = workers.WorkerCount() + 1;
+            std::latch allStarted(static_cast<std::ptrdiff_t>(blocks));
+            workers.ForBlocks(blocks * TPointWorkers::MinimumBlockPoints,
+                              [&allStarted](std::size_t, std::size_t) {
+                                  NoteThreadEnd();
+                                  allStarted.arrive_and_wait();
+                              });
         }
         QCOMPARE(endedThreads.load() - endedBefore, workerCount);
     }
