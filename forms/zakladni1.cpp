@@ -6,6 +6,7 @@
 #include "ChartPicture.h"
 #include "PlotCurve.h"
 #include "PlottedPoints.h"
+#include "PointWorkers.h"
 #include "Shape.h"
 #include "SliderValueText.h"
 #include "TeachingTools.h"
@@ -45,6 +46,7 @@ QString ChoosePicturePathInDialog(QWidget *parent) {
 Tzakladni::Tzakladni(QWidget *parent)
     : QMainWindow(parent), table_(std::make_unique<TIntensityTable>()),
       envelope_(std::make_unique<TIntensityTable>()),
+      pointWorkers_(std::make_unique<TPointWorkers>()),
       choosePicturePath_(ChoosePicturePathInDialog) {
     setObjectName(QStringLiteral("zakladni"));
     CreateControls();
@@ -133,9 +135,9 @@ TSliderPositions Tzakladni::SliderPositions() const {
 
 void Tzakladni::DrawRequest() {
     ClearUpperVectorState(); // the whole step runs at full speed whatever ran before it
-    const TDrawRequest request =
-        RunDrawRequest(Edit1->text().toStdString(), Edit2->text().toStdString(),
-                       Edit3->text().toStdString(), SliderPositions(), *table_);
+    const TDrawRequest request = RunDrawRequest(
+        Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString(),
+        SliderPositions(), *table_, pointWorkers_.get());
     if (request.errorMessage) {
         Application->MessageBox(*request.errorMessage, "CHYBA", MB_OK | MB_ICONERROR);
         return;

@@ -23,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class TChart;
+class TPointWorkers;
 class TShape;
 class Tnapoveda;
 class Toprogramu;
@@ -119,6 +120,8 @@ private:
     double acceptedWavelengthNm_ = 0.0;         // and its wavelength
     double heldWavelengthNm_ = 0.0; // the wavelength of the curve "Fixuj" holds
     std::unique_ptr<TIntensityTable> envelope_; // the envelope tool's table
+    // The threads that share the computation's per-point loops.
+    std::unique_ptr<TPointWorkers> pointWorkers_;
     Tnapoveda *napoveda_ = nullptr;
     Toprogramu *oprogramu_ = nullptr;
     TPicturePathChooser choosePicturePath_;

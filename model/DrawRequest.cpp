@@ -62,9 +62,9 @@ TDrawRequest PrepareDrawRequest(const std::string &fromText, const std::string &
 
 TDrawRequest RunDrawRequest(const std::string &fromText, const std::string &toText,
                             const std::string &stepsText, const TSliderPositions &sliders,
-                            TIntensityTable &table) {
+                            TIntensityTable &table, TPointWorkers *workers) {
     TDrawRequest request = PrepareDrawRequest(fromText, toText, stepsText, sliders);
     if (!request.errorMessage)
-        ComputeIntensity(request.setup, request.range, table);
+        ComputeIntensity(request.setup, request.range, table, workers);
     return request;
 }

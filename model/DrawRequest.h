@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+class TPointWorkers;
+
 struct TDrawRequest {
     std::optional<std::string> errorMessage; // set when a check failed
     TSetup setup;
@@ -28,7 +30,8 @@ TDrawRequest PrepareDrawRequest(const std::string &fromText, const std::string &
                                 const std::string &stepsText, const TSliderPositions &sliders);
 
 // The whole request as the window runs it: PrepareDrawRequest, then, when every check passed,
-// ComputeIntensity into the table. A failed check leaves the table as it was.
+// ComputeIntensity into the table, on the workers when given. A failed check leaves the table
+// as it was.
 TDrawRequest RunDrawRequest(const std::string &fromText, const std::string &toText,
                             const std::string &stepsText, const TSliderPositions &sliders,
-                            TIntensityTable &table);
+                            TIntensityTable &table, TPointWorkers *workers = nullptr);

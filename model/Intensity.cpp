@@ -1,6 +1,7 @@
 #include "Intensity.h"
 
 #include "IntensityFactors.h"
+#include "PointWorkers.h"
 #include "VectorState.h"
 
 std::size_t PointCount(double N) {
@@ -14,18 +15,45 @@ double ScreenPosition(const TScreenRange &range, std::size_t i) {
     return static_cast<double>(i) * range.dx + range.xmin;
 }
 
-void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensityTable &table) {
+namespace {
+
+// What every block of the per-point loops reads.
+struct TPointInputs {
+    TSetup setup;
+    TWaveFactors factors;
+    TScreenRange range;
+};
+
+// The positions and the raw intensities of the points [begin, end).
+void ComputeRawBlock(const TPointInputs &inputs, TIntensityTable &table, std::size_t begin,
+                     std::size_t end) {
+    ClearUpperVectorState(); // on every thread that runs a block
+    const TScreenRange range = inputs.range;
+    for (std::size_t i = begin; i < end; ++i)
+        table.x[i] = ScreenPosition(range, i);
+
+    const TSetup s = inputs.setup; // local copies: the table's stores cannot alias them
+    const TWaveFactors factors = inputs.factors;
+    for (std::size_t i = begin; i < end; ++i)
+        table.I[i] = RawIntensity(IntensityFactors(s, factors, table.x[i]));
+}
+
+} // namespace
+
+void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensityTable &table,
+                      TPointWorkers *workers) {
     ClearUpperVectorState();
     const std::size_t count = PointCount(range.N);
     table.count = count;
 
-    for (std::size_t i = 0; i < count; ++i)
-        table.x[i] = ScreenPosition(range, i);
-
-    const TSetup s = setup; // a local copy: the table's stores cannot alias it
-    const TWaveFactors factors = WaveFactors(s);
-    for (std::size_t i = 0; i < count; ++i)
-        table.I[i] = RawIntensity(IntensityFactors(s, factors, table.x[i]));
+    const TPointInputs inputs{setup, WaveFactors(setup), range};
+    if (workers) {
+        workers->ForBlocks(count, [&inputs, &table](std::size_t begin, std::size_t end) {
+            ComputeRawBlock(inputs, table, begin, end);
+        });
+    } else {
+        ComputeRawBlock(inputs, table, 0, count);
+    }
 
     double maximum = 0.0;
     for (std::size_t i = 0; i < count; ++i) {

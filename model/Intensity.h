@@ -7,7 +7,12 @@
 
 #include <cstddef>
 
-void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensityTable &table);
+class TPointWorkers;
+
+// With workers, the per-point loops run in blocks on several threads; the table is the same,
+// bit for bit.
+void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensityTable &table,
+                      TPointWorkers *workers = nullptr);
 
 // The step rule: the points i = 0, 1, ... for which i < N + 1, never more than the table holds
 // (N + 1 points for an integral N, floor(N) + 2 otherwise).
