@@ -14,9 +14,10 @@ bool IsPoint(QPointF point) {
     return !std::isnan(point.x()) && !std::isnan(point.y());
 }
 
-// The line's unbroken runs between the points that are not points (gaps), each point on its
-// device pixel; a point on the same device pixel as the one before it is left out.
-QVector<QPolygonF> DevicePixelRuns(const QVector<QPointF> &lines, double ratio) {
+// The line's unbroken runs between the points that are not points (gaps), each point moved by
+// the given rounding; with dropRepeats a point that rounds to the one before it is left out.
+template <typename TRound>
+QVector<QPolygonF> RoundedRuns(const QVector<QPointF> &lines, TRound round, bool dropRepeats) {
     QVector<QPolygonF> runs(1);
     for (const QPointF &point : lines) {
         if (!IsPoint(point)) {
@@ -24,18 +25,36 @@ QVector<QPolygonF> DevicePixelRuns(const QVector<QPointF> &lines, double ratio) 
                 runs.append(QPolygonF());
             continue;
         }
-        const QPointF onPixel = OnDevicePixel(point, ratio);
-        if (runs.back().isEmpty() || runs.back().back() != onPixel)
-            runs.back().append(onPixel);
+        const QPointF rounded = round(point);
+        if (!dropRepeats || runs.back().isEmpty() || runs.back().back() != rounded)
+            runs.back().append(rounded);
     }
     return runs;
 }
 
-QVector<QLineF> Segments(const QVector<QPolygonF> &runs) {
+// The segments of the runs, with each stretch of consecutive points on one pixel column drawn
+// as a single vertical segment from its lowest to its highest point. With the segment ends on
+// whole pixels and a pen wider than one pixel, every segment is a rectangle on whole pixels,
+// and that one segment covers exactly the pixels of the stretch's own segments; the segments
+// into and out of the stretch stay as they are. Thinned curves have up to four points in a
+// column, whose three segments overlap: drawing one instead saves most of the line's cost.
+QVector<QLineF> MergedSegments(const QVector<QPolygonF> &runs) {
     QVector<QLineF> segments;
     for (const QPolygonF &run : runs) {
-        for (qsizetype i = 1; i < run.size(); ++i)
-            segments.append({run[i - 1], run[i]});
+        for (qsizetype first = 0; first < run.size();) {
+            qsizetype last = first;
+            double lowest = run[first].y(), highest = lowest;
+            while (last + 1 < run.size() && run[last + 1].x() == run[first].x()) {
+                ++last;
+                lowest = std::min(lowest, run[last].y());
+                highest = std::max(highest, run[last].y());
+            }
+            if (last > first)
+                segments.append({{run[first].x(), lowest}, {run[first].x(), highest}});
+            if (last + 1 < run.size())
+                segments.append({run[last], run[last + 1]});
+            first = last + 1;
+        }
     }
     return segments;
 }
@@ -43,19 +62,33 @@ QVector<QLineF> Segments(const QVector<QPolygonF> &runs) {
 } // namespace
 
 void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const {
+    applyDefaultAntialiasingHint(painter);
+    const QPen &pen = painter->pen();
+    if (pen.style() == Qt::NoPen || pen.color().alpha() == 0)
+        return;
     const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    if (ratio <= 1.0 || painter->antialiasing() ||
-        painter->modes().testFlag(QCPPainter::pmVectorized)) {
+    if (painter->antialiasing() || painter->modes().testFlag(QCPPainter::pmVectorized)) {
         QCPGraph::drawLinePlot(painter, lines);
         return;
     }
-    if (painter->pen().style() == Qt::NoPen)
+    if (ratio <= 1.0) {
+        if (pen.style() != Qt::SolidLine || pen.widthF() <= 1.0 ||
+            painter->modes().testFlag(QCPPainter::pmNoCaching)) {
+            QCPGraph::drawLinePlot(painter, lines);
+            return;
+        }
+        // QCustomPlot's segments, ends rounded to whole pixels as it rounds them; a repeated
+        // point stays, since Qt draws a segment without length as a square of the pen's width.
+        const auto toPixel = [](QPointF point) { return QPointF(point.toPoint()); };
+        painter->drawLines(MergedSegments(RoundedRuns(lines, toPixel, false)));
         return;
+    }
     // Segments whose ends fall on the same device pixel are left out: Qt draws such a segment
     // wider than its pen, and the segments on either side cover the pixel anyway. So thinning
     // the points to the pixel columns still draws exactly the pixels of the whole line.
-    const QVector<QPolygonF> runs = DevicePixelRuns(lines, ratio);
-    const QVector<QLineF> segments = Segments(runs);
+    const QVector<QPolygonF> runs = RoundedRuns(
+        lines, [ratio](QPointF point) { return OnDevicePixel(point, ratio); }, true);
+    const QVector<QLineF> segments = MergedSegments(runs);
     if (segments.isEmpty()) {
         if (!lines.isEmpty() && IsPoint(lines.front())) {
             const QPointF only = OnDevicePixel(lines.front(), ratio); // the whole line on one pixel
@@ -66,7 +99,7 @@ void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
     }
     // A solid line goes as separate segments, as QCustomPlot draws it; a dash pattern has to
     // run on along each unbroken run, which only a polyline does.
-    if (painter->pen().style() == Qt::SolidLine) {
+    if (pen.style() == Qt::SolidLine) {
         painter->drawLines(segments); // QPainter's own: the segment ends stay where they are
         return;
     }

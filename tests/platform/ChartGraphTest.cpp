@@ -1,0 +1,94 @@
+#include "ChartAppearance.h"
+#include "ChartGraph.h"
+#include "TestRegistry.h"
+
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The two graphs' line drawing, callable from the test.
+class PlainGraph : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+    void Draw(QCPPainter *painter, const QVector<QPointF> &lines) const {
+        drawLinePlot(painter, lines);
+    }
+};
+
+class ProgramGraph : public TChartGraph {
+public:
+    using TChartGraph::TChartGraph;
+    void Draw(QCPPainter *painter, const QVector<QPointF> &lines) const {
+        drawLinePlot(painter, lines);
+    }
+};
+
+constexpr double Gap = std::numeric_limits<double>::quiet_NaN();
+
+// Fringes across 540 px of a 601 x 379 picture, count points, with fractional pixel places.
+QVector<QPointF> Fringes(int count, double frequency) {
+    QVector<QPointF> points;
+    for (int i = 0; i < count; ++i) {
+        const double t = -3.0 + 6.0 * i / (count - 1);
+        const double envelope = t == 0 ? 1.0 : std::sin(t) / t;
+        points.append({30.3 + 540.0 * i / (count - 1),
+                       340.2 - 300.0 * std::pow(envelope * std::cos(frequency * t), 2)});
+    }
+    return points;
+}
+
+template <typename TGraph>
+QImage DrawnBy(const QVector<QPointF> &lines, const QPen &pen) {
+    QCustomPlot host;
+    ApplyChartAppearance(host); // aliased, segments drawn one by one, as in the program
+    const auto *graph = new TGraph(host.xAxis, host.yAxis);
+    QImage picture(601, 379, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QCPPainter painter(&picture);
+    painter.setAntialiasing(false);
+    painter.setPen(pen);
+    graph->Draw(&painter, lines);
+    painter.end();
+    return picture;
+}
+
+} // namespace
+
+class ChartGraphTest : public QObject {
+    Q_OBJECT
+private slots:
+    // On whole pixels the program's graph draws exactly what QCustomPlot's own draws, however
+    // many points share a pixel column, across gaps, and with points repeated.
+    void drawsWhatQCustomPlotDraws_data() {
+        QTest::addColumn<QVector<QPointF>>("lines");
+        QTest::addColumn<QPen>("pen");
+        const QPen curve(Qt::red, 2);
+        QVector<QPointF> gaps = Fringes(3000, 12);
+        gaps[400] = gaps[1200] = gaps[1201] = {Gap, Gap};
+        gaps[1800] = {gaps[1800].x(), Gap};
+        const QVector<QPointF> repeated{{100, 100}, {100, 100}, {100, 100}, {Gap, Gap},
+                                        {200, 50},  {Gap, Gap}, {300, 80},  {300.4, 80.2},
+                                        {300, 200}, {301, 60},  {301, 60},  {302, 300}};
+        // clang-format off
+        QTest::newRow("9999 points, some 18 to a column") << Fringes(9999, 40) << curve;
+        QTest::newRow("1500 points, steep flanks") << Fringes(1500, 40) << curve;
+        QTest::newRow("gaps in the line") << gaps << curve;
+        QTest::newRow("repeated and lone points") << repeated << curve;
+        QTest::newRow("3 px pen") << Fringes(9999, 25) << QPen(Qt::blue, 3);
+        QTest::newRow("1 px pen, QCustomPlot's drawing") << Fringes(9999, 40) << QPen(Qt::red, 1);
+        QTest::newRow("dashed pen, QCustomPlot's drawing") << Fringes(2000, 10) << QPen(Qt::black, 2, Qt::DashLine);
+        // clang-format on
+    }
+    void drawsWhatQCustomPlotDraws() {
+        QFETCH(QVector<QPointF>, lines);
+        QFETCH(QPen, pen);
+        const QImage expected = DrawnBy<PlainGraph>(lines, pen);
+        QVERIFY(expected != QImage(expected.size(), expected.format()));
+        QCOMPARE(DrawnBy<ProgramGraph>(lines, pen), expected);
+    }
+};
+
+REGISTER_TEST(ChartGraphTest);
+#include "ChartGraphTest.moc"
