@@ -14,6 +14,7 @@ void ComputeEnvelope(const TSetup &setup, const TIntensityTable &curve, TIntensi
         if (curveValue > curveMaximum)
             curveMaximum = curveValue;
         envelope.x[i] = x;
+        envelope.theta[i] = curve.theta[i];
         envelope.I[i] = RawEnvelope(s, q);
     }
     envelope.count = count;
@@ -39,6 +40,7 @@ void ComputeEnvelopeOfNormalisedCurve(const TSetup &setup, const TIntensityTable
         const double r = ScreenRadius(s, x);
         const double amplitude = std::isinf(r) ? 0.0 : Amplitude(factors, x, r);
         envelope.x[i] = x;
+        envelope.theta[i] = curve.theta[i];
         envelope.I[i] = curveMaximum > 0.0 ? amplitude * amplitude * M2 / curveMaximum : 0.0;
     }
     envelope.count = count;

@@ -24,7 +24,7 @@ struct TPointInputs {
     TScreenRange range;
 };
 
-// The positions and the raw intensities of the points [begin, end).
+// The positions, the angles and the raw intensities of the points [begin, end).
 void ComputeRawBlock(const TPointInputs &inputs, TIntensityTable &table, std::size_t begin,
                      std::size_t end) {
     ClearUpperVectorState(); // on every thread that runs a block
@@ -34,8 +34,11 @@ void ComputeRawBlock(const TPointInputs &inputs, TIntensityTable &table, std::si
 
     const TSetup s = inputs.setup; // local copies: the table's stores cannot alias them
     const TWaveFactors factors = inputs.factors;
-    for (std::size_t i = begin; i < end; ++i)
-        table.I[i] = RawIntensity(IntensityFactors(s, factors, table.x[i]));
+    for (std::size_t i = begin; i < end; ++i) {
+        const TIntensityFactors q = IntensityFactors(s, factors, table.x[i]);
+        table.theta[i] = q.theta;
+        table.I[i] = RawIntensity(q);
+    }
 }
 
 } // namespace

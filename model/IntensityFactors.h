@@ -3,8 +3,8 @@
 // single-aperture envelope:
 //   amplitude = (1/r) * sin(beta)/beta,  G = sin(M*delta/2) / sin(delta/2),
 //   theta = atan(x/D), delta = sin(theta)*k*d, r = sqrt(D^2 + x^2), beta = k*p*x/(2r).
-// The curve is amplitude^2 * G^2, the envelope amplitude^2 * M^2. Inline, so that the
-// per-point loops keep their speed.
+// The curve is amplitude^2 * G^2, the envelope amplitude^2 * M^2; theta goes into the table
+// for the angle chart. Inline, so that the per-point loops keep their speed.
 #include "Setup.h"
 
 #include <cmath>
@@ -26,6 +26,7 @@ inline TWaveFactors WaveFactors(const TSetup &s) {
 struct TIntensityFactors {
     double amplitude; // (1/r) * sin(beta)/beta
     double G;         // sin(M*delta/2) / sin(delta/2)
+    double theta;     // atan(x/D), rad
 };
 
 // At x = 0 both factors take their limits. The same limits stand in wherever the quotient
@@ -51,7 +52,7 @@ inline TIntensityFactors IntensityFactors(const TSetup &s, const TWaveFactors &f
     const double delta = std::sin(theta) * f.kd;
     const double r = ScreenRadius(s, x);
     if (std::isinf(r))
-        return {0.0, 0.0}; // the 1/r fall-off has reached zero
+        return {0.0, 0.0, theta}; // the 1/r fall-off has reached zero
 
     double G = s.M;
     if (x != 0.0) {
@@ -59,7 +60,7 @@ inline TIntensityFactors IntensityFactors(const TSetup &s, const TWaveFactors &f
         if (halfDeltaSine != 0.0)
             G = std::sin(s.M * delta * 0.5) / halfDeltaSine;
     }
-    return {Amplitude(f, x, r), G};
+    return {Amplitude(f, x, r), G, theta};
 }
 
 // The curve's value before normalisation.

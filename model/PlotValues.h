@@ -4,5 +4,12 @@
 
 double PositionMm(double x);
 
-// atan(x / D) in degrees, with the program's value 57.29577951 for 180/pi.
+// An angle in radians in degrees, with the program's value 57.29577951 for 180/pi. Inline: the
+// angle chart converts every point of a table.
+inline double AngleDegreesFromRadians(double theta) {
+    constexpr double DegreesPerRadian = 57.29577951;
+    return theta * DegreesPerRadian;
+}
+
+// atan(x / D) in degrees.
 double AngleDegrees(double x, double D);

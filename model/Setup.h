@@ -20,10 +20,13 @@ struct TScreenRange {
     double dx = 0.0;   // (xmax - xmin) / N, m
 };
 
-// Screen positions and their intensities (normalised to a largest value of 1 when filled).
+// Screen positions, their angles and their intensities (normalised to a largest value of 1
+// when filled). The angles, atan(x / D) in radians, are those of the setup the table was
+// computed for.
 struct TIntensityTable {
     static constexpr std::size_t Capacity = 10000;
     std::array<double, Capacity> x{};
+    std::array<double, Capacity> theta{};
     std::array<double, Capacity> I{};
     std::size_t count = 0;
 };

@@ -40,7 +40,7 @@ void PlotEnvelope(const TIntensityTable &table, const TSetup &setup, const TPlot
     const TLineSeries &curvePosition = targets.Chart1.Series(active);
     const TLineSeries &curveAngle = targets.Chart2.Series(active);
     if (!EveryPointPlotted(scratch, curvePosition) || !EveryPointPlotted(scratch, curveAngle)) {
-        PlotTableInto(scratch, setup, position, angle);
+        PlotTableInto(scratch, position, angle); // the curve's angles, copied with its positions
         return;
     }
     // The curve's own plotted positions: the same values, without converting them again.

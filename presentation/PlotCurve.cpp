@@ -27,7 +27,8 @@ void ColourSeries(TLineSeries &series, double wavelengthNm, bool blackOnly) {
 
 } // namespace
 
-void PlotCurve(const TIntensityTable &table, const TSetup &setup, double wavelengthNm,
+// The table carries its setup's angles, so the setup itself is not read again here.
+void PlotCurve(const TIntensityTable &table, const TSetup & /*setup*/, double wavelengthNm,
                const TPlotTargets &targets, const TPlotOptions &options) {
     ClearUpperVectorState();
     const int active = options.Hold ? 1 : 0; // ActiveSeriesIndex
@@ -41,13 +42,14 @@ void PlotCurve(const TIntensityTable &table, const TSetup &setup, double wavelen
     TLineSeries &angle = targets.Chart2.Series(active);
     ColourSeries(position, wavelengthNm, options.BlackOnly);
     ColourSeries(angle, wavelengthNm, options.BlackOnly);
-    PlotTableInto(table, setup, position, angle);
+    PlotTableInto(table, position, angle);
 }
 
-void PlotTableInto(const TIntensityTable &table, const TSetup &setup, TLineSeries &position,
-                   TLineSeries &angle) {
+// The table's angles are those of the setup it was computed for: in degrees they are
+// AngleDegrees(x, D) of that setup, bit for bit, without an atan per point here.
+void PlotTableInto(const TIntensityTable &table, TLineSeries &position, TLineSeries &angle) {
     for (std::size_t i = 1; i < table.count; ++i)
         AddFinitePoint(position, PositionMm(table.x[i]), table.I[i]);
     for (std::size_t i = 1; i < table.count; ++i)
-        AddFinitePoint(angle, AngleDegrees(table.x[i], setup.D), table.I[i]);
+        AddFinitePoint(angle, AngleDegreesFromRadians(table.theta[i]), table.I[i]);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Writes a computed intensity table into both charts: position in millimetres on the first,
-// angle in degrees on the second. With "Fixuj" ticked the curve in series 0 is held and the
-// new one goes to series 1; with "Jen černě" ticked the new curve is black. A point whose
-// value is not finite never reaches a chart.
+// angle in degrees on the second, from the table's own angles (setup is the one the table was
+// computed for). With "Fixuj" ticked the curve in series 0 is held and the new one goes to
+// series 1; with "Jen černě" ticked the new curve is black. A point whose value is not finite
+// never reaches a chart.
 class TChart;
 class TLineSeries;
 struct TIntensityTable;
@@ -23,6 +24,5 @@ void PlotCurve(const TIntensityTable &table, const TSetup &setup, double wavelen
                const TPlotTargets &targets, const TPlotOptions &options);
 
 // The table's points from the second on, finite ones only, as both charts plot them: position
-// in millimetres into position, angle in degrees into angle.
-void PlotTableInto(const TIntensityTable &table, const TSetup &setup, TLineSeries &position,
-                   TLineSeries &angle);
+// in millimetres into position, the table's angle in degrees into angle.
+void PlotTableInto(const TIntensityTable &table, TLineSeries &position, TLineSeries &angle);

@@ -1,6 +1,7 @@
 #include "Envelope.h"
 #include "FuzzyCompare.h"
 #include "Intensity.h"
+#include "PlotValues.h"
 #include "TestRegistry.h"
 
 #include <QTest>
@@ -65,6 +66,8 @@ private slots:
         QCOMPARE(t.envelope->count, t.curve->count);
         for (std::size_t i = 0; i < t.curve->count; ++i) {
             QVERIFY(t.envelope->x[i] == t.curve->x[i]);
+            QVERIFY(AngleDegreesFromRadians(t.envelope->theta[i]) ==
+                    AngleDegrees(t.envelope->x[i], s.D));
             QVERIFY2(t.curve->I[i] <= t.envelope->I[i] * (1 + 1e-12),
                      qPrintable(QString("i=%1 curve=%2 envelope=%3")
                                     .arg(i)
@@ -94,6 +97,7 @@ private slots:
         QCOMPARE(shortcut.count, t.envelope->count);
         for (std::size_t i = 0; i < shortcut.count; ++i) {
             QVERIFY(shortcut.x[i] == t.envelope->x[i]);
+            QVERIFY(shortcut.theta[i] == t.envelope->theta[i]);
             QVERIFY2(shortcut.I[i] == t.envelope->I[i], qPrintable(QString::number(i)));
         }
     }

@@ -1,10 +1,16 @@
 #include "Intensity.h"
 #include "FuzzyCompare.h"
+#include "PlotValues.h"
+#include "PointWorkers.h"
 #include "TestRegistry.h"
 
 #include <QTest>
+#include <bit>
 #include <cmath>
 #include <complex>
+#include <cstdint>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -185,6 +191,47 @@ private slots:
             QVERIFY2(std::isfinite(t.I[i]) && t.I[i] >= 0.0 && t.I[i] <= 1.0,
                      qPrintable(QString("i=%1 I=%2").arg(i).arg(t.I[i])));
         QCOMPARE(MaxValue(t), allZero ? 0.0 : 1.0);
+    }
+
+    // The table's angles in degrees are the angle chart's values for its positions, bit for
+    // bit, whether the points were computed on the calling thread alone or on workers, and
+    // also where r overflows and the intensity is zero.
+    void anglesAreThePlottedAngles_data() {
+        QTest::addColumn<int>("workerCount"); // 0: no workers
+        QTest::addColumn<double>("D");
+        QTest::addColumn<double>("xmin");
+        QTest::addColumn<double>("xmax");
+        QTest::addColumn<double>("N");
+        // clang-format off
+        QTest::newRow("start-up, alone") << 0 << 2.0 << -0.03 << 0.03 << 1500.0;
+        QTest::newRow("start-up, capacity, 3 workers") << 3 << 2.0 << -0.03 << 0.03 << 9999.0;
+        QTest::newRow("near screen, off centre, 3 workers") << 3 << 0.35 << 0.003 << 0.009 << 9999.5;
+        QTest::newRow("far screen, wide, 1 worker") << 1 << 7.5 << -0.2 << 0.2 << 4000.0;
+        QTest::newRow("far out: 1/r reaches zero, 3 workers") << 3 << 2.0 << 1e300 << 1e301 << 9999.0;
+        QTest::newRow("denormal positions, alone") << 0 << 2.0 << -1e-320 << 1e-320 << 1500.0;
+        // clang-format on
+    }
+    void anglesAreThePlottedAngles() {
+        QFETCH(int, workerCount);
+        QFETCH(double, D);
+        QFETCH(double, xmin);
+        QFETCH(double, xmax);
+        QFETCH(double, N);
+        TSetup s = StartupSetup();
+        s.D = D;
+        std::optional<TPointWorkers> workers;
+        if (workerCount > 0)
+            workers.emplace(static_cast<std::size_t>(workerCount));
+        const auto t = std::make_unique<TIntensityTable>();
+        ComputeIntensity(s, TScreenRange{xmin, xmax, N, (xmax - xmin) / N}, *t,
+                         workers ? &*workers : nullptr);
+        QVERIFY(t->count > 1000);
+        for (std::size_t i = 0; i < t->count; ++i) {
+            const double fromTable = AngleDegreesFromRadians(t->theta[i]);
+            QVERIFY2(std::bit_cast<std::uint64_t>(fromTable) ==
+                         std::bit_cast<std::uint64_t>(AngleDegrees(t->x[i], s.D)),
+                     qPrintable(QString::number(i)));
+        }
     }
 };
 

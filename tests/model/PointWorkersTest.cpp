@@ -54,10 +54,11 @@ TTable Computed(const TSetup &setup, const TScreenRange &range, TPointWorkers *w
     return table;
 }
 
-// The first of a's points whose position or intensity differs from b's in any bit, or -1.
+// The first of a's points whose position, angle or intensity differs from b's in any bit, or -1.
 int FirstDifference(const TIntensityTable &a, const TIntensityTable &b) {
     for (std::size_t i = 0; i < a.count; ++i) {
         if (std::memcmp(&a.x[i], &b.x[i], sizeof(double)) != 0 ||
+            std::memcmp(&a.theta[i], &b.theta[i], sizeof(double)) != 0 ||
             std::memcmp(&a.I[i], &b.I[i], sizeof(double)) != 0)
             return static_cast<int>(i);
     }

@@ -2,6 +2,7 @@
 #include "Chart.h"
 #include "Colors.h"
 #include "Intensity.h"
+#include "PlotValues.h"
 #include "TestRegistry.h"
 
 #include <QTest>
@@ -49,6 +50,7 @@ private slots:
             const double x = f.table.x[static_cast<std::size_t>(i) + 1];
             QCOMPARE(f.chart1.Series(0).XValue(i), x * 1000);
             QCOMPARE(f.chart2.Series(0).XValue(i), std::atan(x / 2.0) * 57.29577951);
+            QVERIFY(f.chart2.Series(0).XValue(i) == AngleDegrees(x, f.setup.D)); // exactly
             QCOMPARE(f.chart1.Series(0).YValue(i), f.table.I[static_cast<std::size_t>(i) + 1]);
             QCOMPARE(f.chart2.Series(0).YValue(i), f.table.I[static_cast<std::size_t>(i) + 1]);
         }
@@ -69,6 +71,7 @@ private slots:
         f.table.count = 12;
         for (std::size_t i = 0; i < f.table.count; ++i) {
             f.table.x[i] = (static_cast<double>(i) - 6) * 1e306; // only i = 6 stays finite in mm
+            f.table.theta[i] = std::atan(f.table.x[i] / f.setup.D);
             f.table.I[i] = 0.5;
         }
         f.table.I[3] = std::nan("");
