@@ -72,8 +72,8 @@ struct WindowFixture {
     explicit WindowFixture(int N, bool hold = false, QScreen *screen = nullptr,
                            bool allTools = false) {
         window.Edit3->setText(QString::number(N));
-        for (QAction *tool : {window.NastrojeProuzky, window.NastrojeObalka,
-                               window.NastrojeMaxima, window.NastrojeOsa01})
+        for (QAction *tool : {window.NastrojeProuzky, window.NastrojeObalka, window.NastrojeMaxima,
+                              window.NastrojeOsa01})
             tool->setChecked(allTools);
         ShowExposed(window, screen);
         window.Button1->click();
@@ -128,7 +128,7 @@ static void BM_PlotCurve(benchmark::State &state) {
     }
     QImage image(601, 379, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        PlotCurve(table, StartupSetup, 546, TPlotTargets{chart1, chart2}, TPlotOptions{});
+        PlotCurve(table, 546, TPlotTargets{chart1, chart2}, TPlotOptions{});
         chart1.render(&image);
     }
 }

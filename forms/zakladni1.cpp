@@ -142,7 +142,7 @@ void Tzakladni::DrawRequest() {
         Application->MessageBox(*request.errorMessage, "CHYBA", MB_OK | MB_ICONERROR);
         return;
     }
-    PlotCurve(*table_, request.setup, request.wavelengthNm, TPlotTargets{*Chart1, *Chart2},
+    PlotCurve(*table_, request.wavelengthNm, TPlotTargets{*Chart1, *Chart2},
               TPlotOptions{.Hold = CheckBox1->isChecked(), .BlackOnly = CheckBox3->isChecked()});
     if (!CheckBox1->isChecked())
         heldWavelengthNm_ = request.wavelengthNm; // the curve a later "Fixuj" will hold
@@ -159,9 +159,8 @@ void Tzakladni::ApplyTools() {
                              .OrderMarks = NastrojeMaxima->isChecked(),
                              .UnitIntensityAxis = NastrojeOsa01->isChecked()};
     const std::optional<TAcceptedDraw> drawn =
-        acceptedSetup_ ? std::optional<TAcceptedDraw>(TAcceptedDraw{*table_, *acceptedSetup_,
-                                                                 acceptedWavelengthNm_,
-                                                                 heldWavelengthNm_})
+        acceptedSetup_ ? std::optional<TAcceptedDraw>(TAcceptedDraw{
+                             *table_, *acceptedSetup_, acceptedWavelengthNm_, heldWavelengthNm_})
                        : std::nullopt;
     ::ApplyTools(states, drawn ? &*drawn : nullptr, TPlotTargets{*Chart1, *Chart2},
                  CheckBox3->isChecked(), *envelope_);

@@ -27,9 +27,8 @@ void ColourSeries(TLineSeries &series, double wavelengthNm, bool blackOnly) {
 
 } // namespace
 
-// The table carries its setup's angles, so the setup itself is not read again here.
-void PlotCurve(const TIntensityTable &table, const TSetup & /*setup*/, double wavelengthNm,
-               const TPlotTargets &targets, const TPlotOptions &options) {
+void PlotCurve(const TIntensityTable &table, double wavelengthNm, const TPlotTargets &targets,
+               const TPlotOptions &options) {
     ClearUpperVectorState();
     const int active = options.Hold ? 1 : 0; // ActiveSeriesIndex
     for (TChart *chart : {&targets.Chart1, &targets.Chart2}) {

@@ -27,7 +27,7 @@ struct PlotFixture {
         setup.lambda = wavelengthPosition * 1e-9;
         const double xmin = xminMm * 0.001, xmax = xmaxMm * 0.001;
         ComputeIntensity(setup, TScreenRange{xmin, xmax, N, (xmax - xmin) / N}, table);
-        PlotCurve(table, setup, setup.lambda / 1e-9, TPlotTargets{chart1, chart2}, options);
+        PlotCurve(table, setup.lambda / 1e-9, TPlotTargets{chart1, chart2}, options);
     }
 };
 
@@ -75,7 +75,7 @@ private slots:
             f.table.I[i] = 0.5;
         }
         f.table.I[3] = std::nan("");
-        PlotCurve(f.table, f.setup, 546, TPlotTargets{f.chart1, f.chart2}, f.options);
+        PlotCurve(f.table, 546, TPlotTargets{f.chart1, f.chart2}, f.options);
         QCOMPARE(f.chart1.Series(0).Count(), 1);
         QCOMPARE(f.chart1.Series(0).XValue(0), 0.0);
         QCOMPARE(f.chart2.Series(0).Count(), 10); // i = 1 ... 11 without the NaN at i = 3

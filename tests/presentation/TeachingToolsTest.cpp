@@ -36,7 +36,7 @@ struct ToolsFixture {
     void Draw(double xminMm, double xmaxMm, double N) {
         const double xmin = xminMm * 0.001, xmax = xmaxMm * 0.001;
         ComputeIntensity(setup, TScreenRange{xmin, xmax, N, (xmax - xmin) / N}, table);
-        PlotCurve(table, setup, 546, Targets(), TPlotOptions{hold, blackOnly});
+        PlotCurve(table, 546, Targets(), TPlotOptions{hold, blackOnly});
         const TAcceptedDraw drawn{table, setup};
         ApplyTools(states, &drawn, Targets(), blackOnly, scratch);
     }
