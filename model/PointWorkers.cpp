@@ -18,7 +18,9 @@ TPointWorkers::TPointWorkers(std::size_t workerCount) {
 TPointWorkers::~TPointWorkers() = default;
 
 std::size_t TPointWorkers::BlockCount(std::size_t count) const {
-    return std::clamp<std::size_t>(count / MinimumBlockPoints, 1, threads_.size() + 1);
+    if (threads_.empty())
+        return 1;
+    return std::clamp<std::size_t>(count / MinimumBlockPoints, 1, MaximumBlocks);
 }
 
 void TPointWorkers::ForBlocks(std::size_t count, const TBlockBody &body) {

@@ -21,6 +21,9 @@ public:
     // this many points.
     static constexpr std::size_t MinimumBlockPoints = 1000;
     static constexpr std::size_t MaximumDefaultWorkers = 3;
+    // A loop is cut into more blocks than there are threads, and each thread takes the next
+    // unclaimed one: a worker the system wakes late then simply takes fewer.
+    static constexpr std::size_t MaximumBlocks = 16;
 
     // One fewer than the processor's hardware threads (the calling thread takes a block too),
     // at most MaximumDefaultWorkers.

@@ -3,18 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-void TChartExtent::Include(double value) {
-    if (std::isnan(value))
-        return;
-    if (empty) {
-        minimum = maximum = value;
-        empty = false;
-        return;
-    }
-    minimum = std::min(minimum, value);
-    maximum = std::max(maximum, value);
-}
-
 void TChartExtent::Include(const TChartExtent &other) {
     if (other.empty)
         return;

@@ -1,6 +1,9 @@
 #pragma once
 // The value range an axis shows, and the automatic range that spans the data exactly.
 
+#include <algorithm>
+#include <cmath>
+
 struct TChartRange {
     double lower = 0.0;
     double upper = 1.0;
@@ -19,6 +22,19 @@ struct TChartExtent {
     void Include(double value);
     void Include(const TChartExtent &other);
 };
+
+// Inline: every point added to a series passes through it.
+inline void TChartExtent::Include(double value) {
+    if (std::isnan(value))
+        return;
+    if (empty) {
+        minimum = maximum = value;
+        empty = false;
+        return;
+    }
+    minimum = std::min(minimum, value);
+    maximum = std::max(maximum, value);
+}
 
 // The automatic axis range: exactly minimum..maximum of the data, no margin. Without data
 // (or with non-finite data) the previous range stays; a single value gets a small range

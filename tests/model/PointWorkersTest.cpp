@@ -117,14 +117,17 @@ private slots:
         const auto threadCount = std::unique(threads.begin(), threads.end()) - threads.begin();
         QVERIFY(threadCount <= workerCount + 1);
 
-        // As many blocks as the threads allow without a block below the minimum.
+        // Without workers one block; with them as many as the minimum block allows, up to
+        // MaximumBlocks, so that a worker that starts late takes fewer of them.
         const std::size_t blockCount = blocks.size();
-        QVERIFY(blockCount <= static_cast<std::size_t>(workerCount) + 1);
+        if (workerCount == 0)
+            QCOMPARE(blockCount, std::size_t{1});
+        QVERIFY(blockCount <= TPointWorkers::MaximumBlocks);
         if (blockCount > 1) {
             for (const TBlock &block : blocks)
                 QVERIFY(block.end - block.begin >= TPointWorkers::MinimumBlockPoints);
         }
-        if (blockCount < static_cast<std::size_t>(workerCount) + 1)
+        if (workerCount > 0 && blockCount < TPointWorkers::MaximumBlocks)
             QVERIFY(static_cast<std::size_t>(count) / (blockCount + 1) <
                     TPointWorkers::MinimumBlockPoints);
     }
