@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -270,10 +271,24 @@ void TChart::paintEvent(QPaintEvent *) {
         return;
     }
     QCPPainter painter(this);
-    for (const auto &buffer : mPaintBuffers)
-        buffer->draw(&painter);
+    ComposeBuffers(painter);
     if (drag_ == TDrag::Zoom)
         DrawZoomRectangle(painter, QRect(pressPosition_, dragPosition_).normalized());
+}
+
+// The layers above the graphs draw nothing inside the plot area but its border (the ticks
+// point outwards), so there their buffer is not blended at all. At a fractional pixel ratio
+// the plot area's edges fall inside device pixels, and the whole buffer is blended.
+void TChart::ComposeBuffers(QCPPainter &painter) const {
+    const double ratio = mBufferDevicePixelRatio;
+    const QRect inside = axisRect()->rect().adjusted(2, 2, -2, -2);
+    for (qsizetype i = 0; i < mPaintBuffers.size(); ++i) {
+        const auto *buffer = static_cast<const TChartPaintBuffer *>(mPaintBuffers[i].data());
+        if (i > GraphsBufferIndex && ratio == std::floor(ratio) && !inside.isEmpty())
+            buffer->DrawAround(&painter, inside);
+        else
+            buffer->draw(&painter);
+    }
 }
 
 // The bevel is drawn from the palette at a whole replot.

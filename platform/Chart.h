@@ -123,6 +123,7 @@ private:
             MarkDirty();
     }
     void InstallPaintBuffers();
+    void ComposeBuffers(QCPPainter &painter) const;
     void MarkDirty();
     void FlushIfShown();
     void ReplotChangedLayers();

@@ -13,6 +13,9 @@ public:
     QCPPainter *startPainting() override;
     void draw(QCPPainter *painter) const override;
     void clear(const QColor &color) override;
+    // The buffer without the given rectangle (logical pixels), which it leaves transparent:
+    // the four bands around it are blended, the rectangle itself not at all.
+    void DrawAround(QCPPainter *painter, const QRect &hole) const;
 
 private:
     QColor background_;
