@@ -30,6 +30,18 @@ TCurveAndEnvelope Compute(const TSetup &s, const TScreenRange &range) {
     return tables;
 }
 
+// The tables of the current row of a range table: M apertures over xminMm ... xmaxMm in N
+// steps, the rest of the start-up setup, which goes to s.
+TCurveAndEnvelope ComputeRangeRow(TSetup &s) {
+    QFETCH(double, M);
+    QFETCH(double, xminMm);
+    QFETCH(double, xmaxMm);
+    QFETCH(double, N);
+    s = StartupSetup();
+    s.M = M;
+    return Compute(s, Range(xminMm * 1e-3, xmaxMm * 1e-3, N));
+}
+
 // Order m's principal maximum, d * sin(theta) = m * lambda.
 double PrincipalMaximum(const TSetup &s, int m) {
     return s.D * std::tan(std::asin(m * s.lambda / s.d));
@@ -56,13 +68,8 @@ private slots:
         // clang-format on
     }
     void neverBelowTheCurve() {
-        QFETCH(double, M);
-        QFETCH(double, xminMm);
-        QFETCH(double, xmaxMm);
-        QFETCH(double, N);
-        TSetup s = StartupSetup();
-        s.M = M;
-        const TCurveAndEnvelope t = Compute(s, Range(xminMm * 1e-3, xmaxMm * 1e-3, N));
+        TSetup s;
+        const TCurveAndEnvelope t = ComputeRangeRow(s);
         QCOMPARE(t.envelope->count, t.curve->count);
         for (std::size_t i = 0; i < t.curve->count; ++i) {
             QVERIFY(t.envelope->x[i] == t.curve->x[i]);
@@ -85,13 +92,8 @@ private slots:
         // clang-format on
     }
     void normalisedCurveShortcutIsTheSame() {
-        QFETCH(double, M);
-        QFETCH(double, xminMm);
-        QFETCH(double, xmaxMm);
-        QFETCH(double, N);
-        TSetup s = StartupSetup();
-        s.M = M;
-        const TCurveAndEnvelope t = Compute(s, Range(xminMm * 1e-3, xmaxMm * 1e-3, N));
+        TSetup s;
+        const TCurveAndEnvelope t = ComputeRangeRow(s);
         TIntensityTable shortcut;
         ComputeEnvelopeOfNormalisedCurve(s, *t.curve, shortcut);
         QCOMPARE(shortcut.count, t.envelope->count);
