@@ -1,6 +1,8 @@
 #include "ChartGraph.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -38,8 +40,13 @@ QVector<QPolygonF> RoundedRuns(const QVector<QPointF> &lines, TRound round, bool
 // and that one segment covers exactly the pixels of the stretch's own segments; the segments
 // into and out of the stretch stay as they are. Thinned curves have up to four points in a
 // column, whose three segments overlap: drawing one instead saves most of the line's cost.
-QVector<QLineF> MergedSegments(const QVector<QPolygonF> &runs) {
-    QVector<QLineF> segments;
+struct TMergedSegments {
+    QVector<QLineF> verticals; // from the lowest to the highest point of a column
+    QVector<QLineF> others;
+};
+
+TMergedSegments MergedSegments(const QVector<QPolygonF> &runs) {
+    TMergedSegments segments;
     for (const QPolygonF &run : runs) {
         for (qsizetype first = 0; first < run.size();) {
             qsizetype last = first;
@@ -50,13 +57,50 @@ QVector<QLineF> MergedSegments(const QVector<QPolygonF> &runs) {
                 highest = std::max(highest, run[last].y());
             }
             if (last > first)
-                segments.append({{run[first].x(), lowest}, {run[first].x(), highest}});
+                segments.verticals.append({{run[first].x(), lowest}, {run[first].x(), highest}});
             if (last + 1 < run.size())
-                segments.append({run[last], run[last + 1]});
+                segments.others.append({run[last], run[last + 1]});
             first = last + 1;
         }
     }
     return segments;
+}
+
+// The pen's width in device pixels when the vertical segments can be filled as rectangles: a
+// solid pen an even number of device pixels wide, on a whole pixel ratio. Qt then covers the
+// pixels whose centres lie within half the width of the segment, its square caps included,
+// and filling that rectangle costs far less than rasterising a line row by row.
+std::optional<int> RectangleWidth(const QPen &pen, double ratio) {
+    const double width = pen.widthF() * ratio;
+    if (pen.style() != Qt::SolidLine || pen.capStyle() != Qt::SquareCap ||
+        ratio != std::floor(ratio) || width != std::floor(width) || int(width) % 2 != 0)
+        return std::nullopt;
+    return int(width);
+}
+
+// Fills the pixels a vertical segment with ends on device pixels covers. QPainter's fillRect
+// fills a rectangle on whole device pixels row by row; drawRects would rasterise it like a line.
+void FillVerticals(QPainter &painter, const QVector<QLineF> &verticals, int width, double ratio,
+                   const QColor &colour) {
+    const double half = width / 2 / ratio;
+    for (const QLineF &vertical : verticals) {
+        const double top = std::min(vertical.y1(), vertical.y2());
+        const double bottom = std::max(vertical.y1(), vertical.y2());
+        painter.fillRect(QRectF(QPointF(vertical.x1() - half, top - half),
+                                QPointF(vertical.x1() + half, bottom + half)),
+                         colour);
+    }
+}
+
+// Draws the segments, the vertical ones as filled rectangles where that covers the same pixels.
+void DrawSegments(QCPPainter *painter, TMergedSegments segments, double ratio) {
+    const QPen &pen = painter->pen();
+    const std::optional<int> width = RectangleWidth(pen, ratio);
+    if (!width)
+        segments.others.append(segments.verticals);
+    painter->drawLines(segments.others); // QPainter's own: the segment ends stay where they are
+    if (width)
+        FillVerticals(*painter, segments.verticals, *width, ratio, pen.color());
 }
 
 } // namespace
@@ -72,7 +116,9 @@ void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
         return;
     }
     if (ratio <= 1.0) {
-        if (pen.style() != Qt::SolidLine || pen.widthF() <= 1.0 ||
+        // A translucent pen blends every overlap of QCustomPlot's segments once more, which
+        // merged segments would not.
+        if (pen.style() != Qt::SolidLine || pen.widthF() <= 1.0 || pen.color().alpha() != 255 ||
             painter->modes().testFlag(QCPPainter::pmNoCaching)) {
             QCPGraph::drawLinePlot(painter, lines);
             return;
@@ -80,7 +126,7 @@ void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
         // QCustomPlot's segments, ends rounded to whole pixels as it rounds them; a repeated
         // point stays, since Qt draws a segment without length as a square of the pen's width.
         const auto toPixel = [](QPointF point) { return QPointF(point.toPoint()); };
-        painter->drawLines(MergedSegments(RoundedRuns(lines, toPixel, false)));
+        DrawSegments(painter, MergedSegments(RoundedRuns(lines, toPixel, false)), 1.0);
         return;
     }
     // Segments whose ends fall on the same device pixel are left out: Qt draws such a segment
@@ -88,8 +134,8 @@ void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
     // the points to the pixel columns still draws exactly the pixels of the whole line.
     const QVector<QPolygonF> runs = RoundedRuns(
         lines, [ratio](QPointF point) { return OnDevicePixel(point, ratio); }, true);
-    const QVector<QLineF> segments = MergedSegments(runs);
-    if (segments.isEmpty()) {
+    TMergedSegments segments = MergedSegments(runs);
+    if (segments.verticals.isEmpty() && segments.others.isEmpty()) {
         if (!lines.isEmpty() && IsPoint(lines.front())) {
             const QPointF only = OnDevicePixel(lines.front(), ratio); // the whole line on one pixel
             const QLineF dot(only, only);
@@ -100,7 +146,7 @@ void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
     // A solid line goes as separate segments, as QCustomPlot draws it; a dash pattern has to
     // run on along each unbroken run, which only a polyline does.
     if (pen.style() == Qt::SolidLine) {
-        painter->drawLines(segments); // QPainter's own: the segment ends stay where they are
+        DrawSegments(painter, std::move(segments), ratio);
         return;
     }
     for (const QPolygonF &run : runs) {

@@ -39,18 +39,40 @@ QVector<QPointF> Fringes(int count, double frequency) {
     return points;
 }
 
+QImage Blank(double ratio) {
+    QImage picture(int(601 * ratio), int(379 * ratio), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    return picture;
+}
+
 template <typename TGraph>
-QImage DrawnBy(const QVector<QPointF> &lines, const QPen &pen) {
+QImage DrawnBy(const QVector<QPointF> &lines, const QPen &pen, double ratio = 1.0) {
     QCustomPlot host;
     ApplyChartAppearance(host); // aliased, segments drawn one by one, as in the program
     const auto *graph = new TGraph(host.xAxis, host.yAxis);
-    QImage picture(601, 379, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::white);
+    QImage picture = Blank(ratio);
     QCPPainter painter(&picture);
     painter.setAntialiasing(false);
     painter.setPen(pen);
     graph->Draw(&painter, lines);
     painter.end();
+    return picture;
+}
+
+// Every segment of the line on its own, its ends on the nearest device pixels, without the
+// segments whose ends fall on the same pixel.
+QImage DrawnSegmentBySegment(const QVector<QPointF> &lines, const QPen &pen, double ratio) {
+    QImage picture = Blank(ratio);
+    QPainter painter(&picture);
+    painter.setPen(pen);
+    const auto onPixel = [ratio](double v) { return std::floor(v * ratio + 0.5) / ratio; };
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QLineF segment(onPixel(lines[i - 1].x()), onPixel(lines[i - 1].y()),
+                             onPixel(lines[i].x()), onPixel(lines[i].y()));
+        if (segment.p1() != segment.p2())
+            painter.drawLine(segment);
+    }
     return picture;
 }
 
@@ -77,6 +99,9 @@ private slots:
         QTest::newRow("gaps in the line") << gaps << curve;
         QTest::newRow("repeated and lone points") << repeated << curve;
         QTest::newRow("3 px pen") << Fringes(9999, 25) << QPen(Qt::blue, 3);
+        QTest::newRow("4 px pen") << Fringes(9999, 25) << QPen(Qt::blue, 4);
+        QTest::newRow("translucent pen") << Fringes(9999, 40) << QPen(QColor(0, 0, 255, 100), 2);
+        QTest::newRow("flat caps") << Fringes(1500, 40) << QPen(Qt::red, 2, Qt::SolidLine, Qt::FlatCap);
         QTest::newRow("1 px pen, QCustomPlot's drawing") << Fringes(9999, 40) << QPen(Qt::red, 1);
         QTest::newRow("dashed pen, QCustomPlot's drawing") << Fringes(2000, 10) << QPen(Qt::black, 2, Qt::DashLine);
         // clang-format on
@@ -87,6 +112,27 @@ private slots:
         const QImage expected = DrawnBy<PlainGraph>(lines, pen);
         QVERIFY(expected != QImage(expected.size(), expected.format()));
         QCOMPARE(DrawnBy<ProgramGraph>(lines, pen), expected);
+    }
+
+    // At a pixel ratio of 2 the graph draws the pixels of the line's segments with their ends
+    // on device pixels, whatever it merges or fills.
+    void drawsTheSegmentsOnDevicePixels_data() {
+        QTest::addColumn<QVector<QPointF>>("lines");
+        QTest::addColumn<QPen>("pen");
+        // clang-format off
+        QTest::newRow("9999 points, 2 px pen") << Fringes(9999, 40) << QPen(Qt::red, 2);
+        QTest::newRow("1500 points, 2 px pen") << Fringes(1500, 40) << QPen(Qt::red, 2);
+        QTest::newRow("9999 points, 1 px pen") << Fringes(9999, 40) << QPen(Qt::red, 1);
+        QTest::newRow("9999 points, 3 px pen") << Fringes(9999, 25) << QPen(Qt::blue, 3);
+        QTest::newRow("1500 points, 1.5 px pen") << Fringes(1500, 25) << QPen(Qt::blue, 1.5);
+        // clang-format on
+    }
+    void drawsTheSegmentsOnDevicePixels() {
+        QFETCH(QVector<QPointF>, lines);
+        QFETCH(QPen, pen);
+        const QImage expected = DrawnSegmentBySegment(lines, pen, 2.0);
+        QVERIFY(expected != Blank(2.0));
+        QCOMPARE(DrawnBy<ProgramGraph>(lines, pen, 2.0), expected);
     }
 };
 
