@@ -2,7 +2,10 @@
 // The values the two charts plot for a screen position x (metres): millimetres on the
 // position chart, degrees on the angle chart.
 
-double PositionMm(double x);
+// Inline: the position chart converts every point of a table.
+inline double PositionMm(double x) {
+    return x * 1000;
+}
 
 // An angle in radians in degrees, with the program's value 57.29577951 for 180/pi. Inline: the
 // angle chart converts every point of a table.

@@ -21,6 +21,11 @@
 
 class TChart;
 
+struct TChartPoint {
+    double x;
+    double y;
+};
+
 // One line series: its points in ascending x order, its title, colour and pen.
 class TLineSeries {
 public:
@@ -42,6 +47,11 @@ public:
     // Neither is stored: the whole line is drawn in the series colour. x values are kept
     // ascending: a point with the largest x so far is appended, any other one inserted.
     void AddXY(double x, double y, std::string_view label = {}, TColor color = clTeeColor);
+    // Adds point(i) for i = 0 .. count - 1, in that order, exactly as AddXY would one by one; an
+    // empty point(i) adds nothing. In one pass with room made once: a plot adds thousands of
+    // points per step.
+    template <typename TPointAt>
+    void AddXYs(std::size_t count, TPointAt point);
 
     int Count() const { return static_cast<int>(x_.size()); }
     double XValue(int index) const { return x_[static_cast<std::size_t>(index)]; }
@@ -154,6 +164,30 @@ private:
     QVector<QCPGraphData> handedPoints_;
     std::optional<TChartAxesPicture> drawnAxes_; // what the last whole replot drew
 };
+
+template <typename TPointAt>
+void TLineSeries::AddXYs(std::size_t count, TPointAt point) {
+    x_.reserve(x_.size() + count);
+    y_.reserve(y_.size() + count);
+    TChartExtent appended; // kept in registers through the loop
+    bool changed = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<TChartPoint> p = point(i);
+        if (!p)
+            continue;
+        changed = true;
+        if (x_.empty() || p->x >= x_.back()) {
+            x_.push_back(p->x);
+            y_.push_back(p->y);
+            appended.Include(p->y);
+        } else {
+            InsertXY(p->x, p->y);
+        }
+    }
+    yExtent_.Include(appended);
+    if (changed)
+        owner_.DataChanged();
+}
 
 // Inline: the plotting adds thousands of points per step.
 inline void TLineSeries::AddXY(double x, double y, std::string_view, TColor) {

@@ -8,14 +8,16 @@
 #include "WavelengthColour.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
 // A point whose value is not finite (a position far enough out for x * 1000 to overflow) is
 // left out: the chart could neither scale its axes to it nor draw it.
-void AddFinitePoint(TLineSeries &series, double x, double y) {
+std::optional<TChartPoint> FinitePoint(double x, double y) {
     if (std::isfinite(x) && std::isfinite(y))
-        series.AddXY(x, y, "", clTeeColor);
+        return TChartPoint{x, y};
+    return std::nullopt;
 }
 
 void ColourSeries(TLineSeries &series, double wavelengthNm, bool blackOnly) {
@@ -47,8 +49,13 @@ void PlotCurve(const TIntensityTable &table, double wavelengthNm, const TPlotTar
 // The table's angles are those of the setup it was computed for: in degrees they are
 // AngleDegrees(x, D) of that setup, bit for bit, without an atan per point here.
 void PlotTableInto(const TIntensityTable &table, TLineSeries &position, TLineSeries &angle) {
-    for (std::size_t i = 1; i < table.count; ++i)
-        AddFinitePoint(position, PositionMm(table.x[i]), table.I[i]);
-    for (std::size_t i = 1; i < table.count; ++i)
-        AddFinitePoint(angle, AngleDegreesFromRadians(table.theta[i]), table.I[i]);
+    if (table.count < 2)
+        return;
+    const std::size_t count = table.count - 1; // from the second point on
+    position.AddXYs(count, [&table](std::size_t i) {
+        return FinitePoint(PositionMm(table.x[i + 1]), table.I[i + 1]);
+    });
+    angle.AddXYs(count, [&table](std::size_t i) {
+        return FinitePoint(AngleDegreesFromRadians(table.theta[i + 1]), table.I[i + 1]);
+    });
 }

@@ -10,6 +10,26 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
+#include <optional>
+
+namespace {
+
+// The points one by one, or all in one call with an empty point before each.
+void AddPoints(TLineSeries &series, const QList<QPointF> &points, bool inOneCall) {
+    if (!inOneCall) {
+        for (const QPointF &p : points)
+            series.AddXY(p.x(), p.y());
+        return;
+    }
+    series.AddXYs(2 * std::size_t(points.size()), [&points](std::size_t i) {
+        if (i % 2 == 0)
+            return std::optional<TChartPoint>();
+        const QPointF &p = points[qsizetype(i / 2)];
+        return std::optional<TChartPoint>({p.x(), p.y()});
+    });
+}
+
+} // namespace
 
 class ChartTest : public QObject {
     Q_OBJECT
@@ -29,14 +49,15 @@ private slots:
     void pointsKeptInXOrder() {
         QFETCH(QList<QPointF>, added);
         QFETCH(QList<QPointF>, stored);
-        TChart chart;
-        TLineSeries &series = chart.AddSeries("s", clRed);
-        for (const QPointF &p : added)
-            series.AddXY(p.x(), p.y());
-        QList<QPointF> actual;
-        for (int i = 0; i < series.Count(); ++i)
-            actual.append({series.XValue(i), series.YValue(i)});
-        QCOMPARE(actual, stored);
+        for (const bool inOneCall : {false, true}) {
+            TChart chart;
+            TLineSeries &series = chart.AddSeries("s", clRed);
+            AddPoints(series, added, inOneCall);
+            QList<QPointF> actual;
+            for (int i = 0; i < series.Count(); ++i)
+                actual.append({series.XValue(i), series.YValue(i)});
+            QCOMPARE(actual, stored);
+        }
     }
 
     void seriesListKeepsTitlesAndColours() {
@@ -65,6 +86,9 @@ private slots:
         series.Clear();
         QCOMPARE(series.Count(), 0);
         QCOMPARE(CountPixels(Grab(chart), clBlue), 0);
+
+        AddPoints(series, {{0, 0}, {5, 1}}, true);
+        QVERIFY(CountPixels(Grab(chart), clBlue) > 500);
     }
 
     // A system colour is taken from the palette in force when the chart is drawn.
@@ -187,16 +211,15 @@ private slots:
         QFETCH(QList<QPointF>, second);
         QFETCH(QCPRange, x);
         QFETCH(QCPRange, y);
-        TChart chart;
-        chart.resize(ProgramChartSize);
-        for (const auto &points : {first, second}) {
-            TLineSeries &series = chart.AddSeries("s", clRed);
-            for (const QPointF &p : points)
-                series.AddXY(p.x(), p.y());
+        for (const bool inOneCall : {false, true}) {
+            TChart chart;
+            chart.resize(ProgramChartSize);
+            for (const auto &points : {first, second})
+                AddPoints(chart.AddSeries("s", clRed), points, inOneCall);
+            chart.Flush();
+            QCOMPARE(chart.xAxis->range(), x);
+            QCOMPARE(chart.yAxis->range(), y);
         }
-        chart.Flush();
-        QCOMPARE(chart.xAxis->range(), x);
-        QCOMPARE(chart.yAxis->range(), y);
     }
 
     // Clearing forgets the old extremes: the axes shrink to the new data.
