@@ -36,7 +36,10 @@ void TPointWorkers::ForBlocks(std::size_t count, const TBlockBody &body) {
     nextBlock_ = 0;
     finished_ = 0;
     const TClaim first = Claim();
-    for (std::size_t block = 1; block < blocks; ++block)
+    // One wake-up per worker that can get a block: a further one would find no sleeper left,
+    // but still pass through the condition's own lock.
+    const std::size_t wakeUps = std::min(blocks - 1, threads_.size());
+    for (std::size_t worker = 0; worker < wakeUps; ++worker)
         blockToClaim_.notify_one();
     RunClaimed(lock, first);
     while (HasUnclaimedBlock())
