@@ -3,13 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-void TChartExtent::Include(const TChartExtent &other) {
-    if (other.empty)
-        return;
-    Include(other.minimum);
-    Include(other.maximum);
-}
-
 TChartRange AutomaticAxisRange(const TChartExtent &data, const TChartRange &previous) {
     if (data.empty || !std::isfinite(data.minimum) || !std::isfinite(data.maximum))
         return previous;

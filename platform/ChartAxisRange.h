@@ -23,7 +23,7 @@ struct TChartExtent {
     void Include(const TChartExtent &other);
 };
 
-// Inline: every point added to a series passes through it.
+// Inline: every point added to a series passes through them.
 inline void TChartExtent::Include(double value) {
     if (std::isnan(value))
         return;
@@ -34,6 +34,13 @@ inline void TChartExtent::Include(double value) {
     }
     minimum = std::min(minimum, value);
     maximum = std::max(maximum, value);
+}
+
+inline void TChartExtent::Include(const TChartExtent &other) {
+    if (other.empty)
+        return;
+    Include(other.minimum);
+    Include(other.maximum);
 }
 
 // The automatic axis range: exactly minimum..maximum of the data, no margin. Without data
