@@ -23,7 +23,8 @@ struct TChartExtent {
     void Include(const TChartExtent &other);
 };
 
-// Inline: every point added to a series passes through them.
+// Inline: every point added to a series passes through the first, every added table through
+// the second.
 inline void TChartExtent::Include(double value) {
     if (std::isnan(value))
         return;
