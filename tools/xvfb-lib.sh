@@ -3,6 +3,29 @@
 # come from the design geometry file that the build writes next to the program
 # (design-geometry.sh, by pruhovka_design_geometry).
 
+# The X tools match window titles as text of the locale: with none set (the C locale) a
+# Czech title never matches. C.UTF-8 is on every Debian system; Qt itself switches to it
+# from the C locale, so the program sees the same either way.
+case "$(locale charmap 2> /dev/null)" in
+  UTF-8) ;;
+  *) export LC_ALL=C.UTF-8 ;;
+esac
+
+# Deadlines for the waits, generous for a loaded machine; a wait ends as soon as its
+# condition holds.
+WAIT_SECONDS=${WAIT_SECONDS:-30}
+
+# wait_until SECONDS COMMAND...: runs COMMAND until it succeeds (status 0) or SECONDS have
+# passed (status 1).
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
 # load_design_geometry FILE: reads the window's design geometry, or fails saying what is missing.
 load_design_geometry() {
   if [ ! -r "$1" ]; then
@@ -34,13 +57,10 @@ start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
     3> "$number_file" > "$XVFB_LOG" 2>&1 &
   XVFB_PID=$!
-  for _ in $(seq 100); do
-    [ -s "$number_file" ] && break
-    sleep 0.1
-  done
+  wait_until "$WAIT_SECONDS" test -s "$number_file" || true
   export DISPLAY=":$(head -n 1 "$number_file")"
   rm -f "$number_file"
-  for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && return 0; sleep 0.1; done
+  wait_until "$WAIT_SECONDS" eval 'xdpyinfo > /dev/null 2>&1' && return 0
   echo "Xvfb did not start:" >&2
   cat "$XVFB_LOG" >&2
   return 1
@@ -52,13 +72,10 @@ start_window_manager() {
   log=$(mktemp)
   openbox --sm-disable > "$log" 2>&1 &
   WM_PID=$!
-  for _ in $(seq 100); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; then
-      rm -f "$log"
-      return 0
-    fi
-    sleep 0.1
-  done
+  if wait_until "$WAIT_SECONDS" eval "xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'"; then
+    rm -f "$log"
+    return 0
+  fi
   echo "openbox did not start on $DISPLAY:" >&2
   cat "$log" >&2
   rm -f "$log"
@@ -82,14 +99,13 @@ start_program() {
 # the menu bar in device pixels: the client area is the window's bottom CLIENT_HEIGHT design
 # pixels). Fails when the window is not as wide as the design geometry says.
 find_main_window() {
-  local _ geometry width height expected
+  local geometry width height expected
   WINDOW=""
-  for _ in $(seq 150); do
+  found_main_window() {
     WINDOW=$(xdotool search --name "^Pruhovka na " 2> /dev/null | head -n 1 || true)
-    [ -n "$WINDOW" ] && break
-    kill -0 "$PROGRAM_PID" 2> /dev/null || break # the program has ended
-    sleep 0.1
-  done
+    [ -n "$WINDOW" ] || ! kill -0 "$PROGRAM_PID" 2> /dev/null # found, or the program has ended
+  }
+  wait_until "$WAIT_SECONDS" found_main_window || true
   if [ -z "$WINDOW" ]; then
     echo "the main window did not appear on $DISPLAY (X server running: $(kill -0 "$XVFB_PID" 2> /dev/null && echo yes || echo no))" >&2
     cat "$XVFB_LOG" >&2
@@ -134,8 +150,8 @@ click_window() {
 
 # expect_clean_exit: waits for the program to end and fails unless its status is 0.
 expect_clean_exit() {
-  local _ status=0
-  for _ in $(seq 50); do kill -0 "$PROGRAM_PID" 2> /dev/null || break; sleep 0.1; done
+  local status=0
+  wait_until "$WAIT_SECONDS" eval '! kill -0 "$PROGRAM_PID" 2> /dev/null' || true
   wait "$PROGRAM_PID" || status=$?
   PROGRAM_PID=""
   echo "exit status: $status"
@@ -143,12 +159,8 @@ expect_clean_exit() {
 }
 
 stop_all() {
-  local _
   kill "${PROGRAM_PID:-}" "${WM_PID:-}" "${XVFB_PID:-}" 2> /dev/null || true
   # The next test's X server must not meet this one on its way out.
-  for _ in $(seq 50); do
-    kill -0 "${XVFB_PID:-}" 2> /dev/null || break
-    sleep 0.1
-  done
+  wait_until 10 eval '! kill -0 "${XVFB_PID:-}" 2> /dev/null' || true
   rm -f "${XVFB_LOG:-}"
 }

@@ -58,12 +58,13 @@ check_frame() {
 
 # wait_for_window TITLE: prints the id of the visible window with that exact title.
 wait_for_window() {
-  local _ id
-  for _ in $(seq 50); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1 || true)
-    [ -n "$id" ] && { sleep 0.5; echo "$id"; return 0; }
-    sleep 0.1
-  done
+  local id=""
+  visible_window() { id=$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null | head -n 1 || true); [ -n "$id" ]; }
+  if wait_until "$WAIT_SECONDS" visible_window "$1"; then
+    sleep 0.5 # the desktop frames and places it
+    echo "$id"
+    return 0
+  fi
   echo "no window \"$1\"" >&2
   return 1
 }
@@ -83,14 +84,12 @@ check_frame "About window" "$about"
 # the About window back; the click must do so in any case.
 xdotool windowminimize --sync "$about"
 click_window $((WINDOW_WIDTH / 2)) $((WINDOW_HEIGHT / 2)) # into the blocked main window
-for _ in $(seq 30); do
-  [ "$(map_state "$about")" = IsViewable ] && break
-  sleep 0.1
-done
+viewable() { [ "$(map_state "$1")" = IsViewable ]; }
+wait_until "$WAIT_SECONDS" viewable "$about" || true
 echo "About window after the click: $(map_state "$about")"
 [ "$(map_state "$about")" = IsViewable ] || { echo "the About window stayed minimised" >&2; exit 1; }
 
 xdotool windowactivate --sync "$about" key alt+F4
-for _ in $(seq 30); do [ "$(map_state "$about")" = IsViewable ] || break; sleep 0.1; done
+wait_until "$WAIT_SECONDS" eval '! viewable "$about"' || true
 xdotool windowactivate --sync "$WINDOW" key alt+F4
 expect_clean_exit
