@@ -3,7 +3,9 @@
 TProgramWindows CreateProgramWindows() {
     TProgramWindows windows;
     windows.zakladni = std::make_unique<Tzakladni>();
-    windows.oprogramu = std::make_unique<Toprogramu>();
+    // The About window belongs to the main window, so the desktop keeps it above the window
+    // it blocks (X11's transient-for, Wayland's parent of a toplevel).
+    windows.oprogramu = std::make_unique<Toprogramu>(windows.zakladni.get());
     windows.napoveda = std::make_unique<Tnapoveda>();
     // Only the main window keeps the program running.
     windows.oprogramu->setAttribute(Qt::WA_QuitOnClose, false);

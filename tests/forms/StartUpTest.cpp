@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 class StartUpTest : public QObject {
     Q_OBJECT
@@ -48,12 +49,16 @@ private slots:
         TProgramWindows windows = CreateProgramWindows();
         windows.zakladni->show();
         bool sawModal = false;
+        const QWindow *owner = nullptr;
         QTimer::singleShot(0, [&] {
             sawModal = QApplication::activeModalWidget() == windows.oprogramu.get();
+            owner = windows.oprogramu->windowHandle()->transientParent();
             windows.oprogramu->close();
         });
         windows.zakladni->Oprogramu1->trigger();
         QVERIFY(sawModal);
+        // The desktop keeps it above the main window it blocks.
+        QCOMPARE(owner, windows.zakladni->windowHandle());
         QVERIFY(!windows.oprogramu->isVisible());
     }
 };
