@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -92,8 +93,8 @@ std::string GeometryText(const Tzakladni &window) {
     const QRect chart = window.Chart1->geometry();
     file.AddPoint("CHART", chart.topLeft());
     file.AddSize("CHART", chart.size());
-    const std::array<const QWidget *, 3> clickedControls{window.Button1, window.Button4,
-                                                         window.Edit3};
+    const std::array<const QWidget *, 4> clickedControls{window.Button1, window.Button4,
+                                                         window.Edit3, window.CheckBox2};
     for (const QWidget *control : clickedControls)
         file.AddPoint(ShellName(*control), ClientCentre(window, *control));
     const QScrollBar &wavelength = *window.ScrollBar(TSliderRow::Wavelength);
@@ -106,6 +107,9 @@ std::string GeometryText(const Tzakladni &window) {
         file.AddPoint(ShellName(*item), MenuItemCentre(window, item));
     const QMenu &tools = *window.findChild<QMenu *>(QStringLiteral("Nastroje"));
     file.AddPoint(ShellName(tools), MenuItemCentre(window, tools.menuAction()));
+    file.Comment("The right-hand column's scroll bar, shown when the window is lower than the design.");
+    const auto &column = *window.findChild<QScrollArea *>(QStringLiteral("RightColumn"));
+    file.Add("COLUMN_SCROLL_BAR_WIDTH", column.verticalScrollBar()->sizeHint().width());
     file.Comment("The colour of a curve drawn at the start-up wavelength, empty if it has none.");
     file.Add("START_CURVE_COLOUR", CurveColour(SliderRowFacts(TSliderRow::Wavelength).range.start));
     return file.Text();

@@ -8,8 +8,10 @@
 #include "DesignFonts.h"
 #include "EnvelopeOverlay.h"
 #include "GroupBox.h"
+#include "MenuBarKeys.h"
 #include "RadioGroup.h"
 #include "ScrollBar.h"
+#include "ScrollingColumn.h"
 #include "Shape.h"
 
 #include <QButtonGroup>
@@ -27,6 +29,8 @@ namespace {
 
 constexpr QSize ClientSize(745, 537);
 constexpr QRect ChartRect(8, 150, 601, 379);
+// The right-hand column beside the charts, down to the client's bottom edge.
+constexpr QRect RightColumnRect(616, 150, 121, ClientSize.height() - 150);
 // The charts stretch with the window both ways, and at this client size they have shrunk to
 // nothing; any smaller, the right-hand column would slide over the place they leave.
 constexpr QSize MinimumClientSize = ClientSize - ChartRect.size();
@@ -146,23 +150,36 @@ void Tzakladni::CreateSliderRows() {
                 {mu->x() + muWidth, size.top + LabelDrop});
 }
 
+namespace {
+
+// Places a control of the right-hand column at its rectangle in the client area.
+void PlaceInColumn(QWidget *control, const QRect &clientRect) {
+    control->setGeometry(clientRect.translated(-RightColumnRect.topLeft()));
+}
+
+} // namespace
+
+// The controls right of the charts, in a column that scrolls when the window is lower than
+// the design, so that none of them is cut off on a small screen.
 void Tzakladni::CreateRightColumn() {
-    QWidget *client = centralWidget();
-    Shape1 = new TShape(client);
+    auto *rightColumn = new TScrollingColumn(centralWidget(), RightColumnRect, {Chart1, Chart2});
+    rightColumn->setObjectName(QStringLiteral("RightColumn"));
+    QWidget *column = rightColumn->Content();
+    Shape1 = new TShape(column);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->SetBrushColor(clLime);
-    SetAnchors(Shape1, QRect(616, 150, 121, 17), AnchorsTopRight);
+    PlaceInColumn(Shape1, QRect(616, 150, 121, 17));
 
-    Panel1 = new QFrame(client);
+    Panel1 = new QFrame(column);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    SetAnchors(Panel1, QRect(616, 174, 121, 91), AnchorsTopRight);
+    PlaceInColumn(Panel1, QRect(616, 174, 121, 91));
     Button1 = CreateButton(Panel1, "Button1", QStringLiteral("Vykresli"), QRect(8, 8, 105, 33));
     Button4 = CreateButton(Panel1, "Button4", QStringLiteral("Konec"), QRect(8, 48, 105, 33));
 
-    GroupBox1 = new TGroupBox(QStringLiteral("Graf"), client);
+    GroupBox1 = new TGroupBox(QStringLiteral("Graf"), column);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    SetAnchors(GroupBox1, QRect(616, 268, 121, 94), AnchorsTopRight);
+    PlaceInColumn(GroupBox1, QRect(616, 268, 121, 94));
     CreateLabel(GroupBox1, "Label10", QStringLiteral("Od:"), {24, 19});
     Edit1 = CreateEdit(GroupBox1, "Edit1", QStringLiteral("-30"), QRect(48, 16, 41, 21));
     CreateLabel(GroupBox1, "Label16", QStringLiteral("mm"), {96, 19});
@@ -172,10 +189,10 @@ void Tzakladni::CreateRightColumn() {
     CreateLabel(GroupBox1, "Label12", QStringLiteral("Kroků:"), {10, 67});
     Edit3 = CreateEdit(GroupBox1, "Edit3", QStringLiteral("1500"), QRect(48, 64, 41, 21));
 
-    auto *radioGroup = new TRadioGroup(QString::fromUtf8("Závislost na"), client);
+    auto *radioGroup = new TRadioGroup(QString::fromUtf8("Závislost na"), column);
     RadioGroup1 = radioGroup;
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    SetAnchors(RadioGroup1, QRect(616, 366, 121, 59), AnchorsTopRight);
+    PlaceInColumn(RadioGroup1, QRect(616, 366, 121, 59));
     radioGroup->AddItem(QStringLiteral("RadioGroup1Item0"), QStringLiteral("Poloze"),
                         QRect(8, 16, 105, 17));
     radioGroup->AddItem(QStringLiteral("RadioGroup1Item1"), QString::fromUtf8("Úhlu"),
@@ -183,9 +200,9 @@ void Tzakladni::CreateRightColumn() {
     RadioGroup1Items = radioGroup->Items();
     RadioGroup1Items->button(0)->setChecked(true);
 
-    GroupBox3 = new TGroupBox(QStringLiteral("Další"), client);
+    GroupBox3 = new TGroupBox(QStringLiteral("Další"), column);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    SetAnchors(GroupBox3, QRect(616, 429, 121, 100), AnchorsTopRight);
+    PlaceInColumn(GroupBox3, QRect(616, 429, 121, 100));
     Edit4 = CreateEdit(GroupBox3, "Edit4", QStringLiteral("0"), QRect(8, 20, 105, 21));
     Edit4->setFont(DesignFont(16, true));
     CheckBox3 = CreateCheckBox(GroupBox3, "CheckBox3", QStringLiteral("Jen černě"),
@@ -204,6 +221,7 @@ void Tzakladni::CreateMenu() {
     Oprogramu1 = MainMenu1->addAction(QStringLiteral("O programu "));
     Oprogramu1->setObjectName(QStringLiteral("Oprogramu1"));
     CreateToolsMenu();
+    EnableMenuBarKeys(MainMenu1);
 }
 
 namespace {

@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
+#include <vector>
 
 QRect AnchoredGeometry(const QRect &designRect, const QSize &designParent, const QSize &parent,
                        TAnchors anchors) {
@@ -26,28 +28,48 @@ QRect AnchoredGeometry(const QRect &designRect, const QSize &designParent, const
 
 namespace {
 
-// Watches the parent's resizes and re-places the child.
-class TAnchorFollower : public QObject {
+// One per parent: watches its resizes, re-places the anchored children in the order they
+// were anchored, then runs the adjustments.
+class TAnchorLayout : public QObject {
 public:
-    TAnchorFollower(QWidget *child, const QRect &designRect, const QSize &designParent,
-                    TAnchors anchors)
-        : QObject(child), child_(child), designRect_(designRect), designParent_(designParent),
-          anchors_(anchors) {
-        child->parentWidget()->installEventFilter(this);
+    explicit TAnchorLayout(QWidget *parent) : QObject(parent), parent_(parent) {
+        parent->installEventFilter(this);
     }
 
+    static TAnchorLayout &Of(QWidget *parent) {
+        for (QObject *child : parent->children())
+            if (auto *layout = dynamic_cast<TAnchorLayout *>(child))
+                return *layout;
+        return *new TAnchorLayout(parent);
+    }
+
+    void Add(QWidget *child, const QRect &designRect, TAnchors anchors) {
+        children_.push_back({child, designRect, parent_->size(), anchors});
+    }
+    void AddAdjustment(std::function<void()> adjust) { adjustments_.push_back(std::move(adjust)); }
+
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == child_->parentWidget() && event->type() == QEvent::Resize)
-            child_->setGeometry(AnchoredGeometry(designRect_, designParent_,
-                                                 child_->parentWidget()->size(), anchors_));
+        if (watched != parent_ || event->type() != QEvent::Resize)
+            return false;
+        for (const TAnchored &c : children_)
+            if (c.child)
+                c.child->setGeometry(
+                    AnchoredGeometry(c.designRect, c.designParent, parent_->size(), c.anchors));
+        for (const std::function<void()> &adjust : adjustments_)
+            adjust();
         return false;
     }
 
 private:
-    QWidget *child_;
-    QRect designRect_;
-    QSize designParent_;
-    TAnchors anchors_;
+    struct TAnchored {
+        QPointer<QWidget> child;
+        QRect designRect;
+        QSize designParent;
+        TAnchors anchors;
+    };
+    QWidget *parent_;
+    std::vector<TAnchored> children_;
+    std::vector<std::function<void()>> adjustments_;
 };
 
 } // namespace
@@ -55,5 +77,9 @@ private:
 void SetAnchors(QWidget *widget, const QRect &designRect, TAnchors anchors) {
     QWidget *parent = widget->parentWidget();
     widget->setGeometry(AnchoredGeometry(designRect, parent->size(), parent->size(), anchors));
-    new TAnchorFollower(widget, designRect, parent->size(), anchors);
+    TAnchorLayout::Of(parent).Add(widget, designRect, anchors);
+}
+
+void AfterAnchoring(QWidget *parent, std::function<void()> adjust) {
+    TAnchorLayout::Of(parent).AddAdjustment(std::move(adjust));
 }

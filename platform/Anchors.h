@@ -4,6 +4,7 @@
 #include <QFlags>
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 class QWidget;
 
@@ -14,6 +15,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TAnchors)
 inline constexpr TAnchors AnchorsLeftTop = TAnchors(TAnchor::Left) | TAnchor::Top;
 inline constexpr TAnchors AnchorsLeftTopRight = AnchorsLeftTop | TAnchor::Right;
 inline constexpr TAnchors AnchorsTopRight = TAnchors(TAnchor::Top) | TAnchor::Right;
+inline constexpr TAnchors AnchorsTopRightBottom = AnchorsTopRight | TAnchor::Bottom;
 inline constexpr TAnchors AnchorsAll = AnchorsLeftTopRight | TAnchor::Bottom;
 
 // The geometry a child designed at `designRect` in a parent of `designParent` takes when the
@@ -24,3 +26,6 @@ QRect AnchoredGeometry(const QRect &designRect, const QSize &designParent, const
 // Places `widget` at `designRect` in its parent (whose current size is the design size) and
 // keeps it anchored from then on.
 void SetAnchors(QWidget *widget, const QRect &designRect, TAnchors anchors);
+
+// Runs `adjust` each time the parent's anchored children have been re-placed after a resize.
+void AfterAnchoring(QWidget *parent, std::function<void()> adjust);

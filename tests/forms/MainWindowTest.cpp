@@ -20,8 +20,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -80,6 +84,14 @@ class MainWindowTest : public QObject {
         return child;
     }
     QString Text(const char *labelName) { return Child<QLabel>(labelName)->text(); }
+    // A control's rectangle as designed: in its group, or in the client area for a control
+    // placed on it directly (the right-hand column's controls included).
+    QRect DesignRect(const QWidget *control) {
+        const QWidget *column = Child<QScrollArea>("RightColumn")->widget();
+        if (control->parentWidget() != column)
+            return control->geometry();
+        return control->geometry().translated(column->mapTo(window->centralWidget(), QPoint()));
+    }
     void SetRange(const QString &from, const QString &to, const QString &steps) {
         Child<QLineEdit>("Edit1")->setText(from);
         Child<QLineEdit>("Edit2")->setText(to);
@@ -151,7 +163,7 @@ private slots:
     void designGeometry() {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        QCOMPARE(Child<QWidget>(qPrintable(name))->geometry(), geometry);
+        QCOMPARE(DesignRect(Child<QWidget>(qPrintable(name))), geometry);
     }
 
     void captionsAndFonts() {
@@ -504,34 +516,115 @@ private slots:
         window->resize(window->size() + grow);
         QCOMPARE(window->Chart1->geometry(), QRect(8, 150, 601 + 100, 379 + 60));
         QCOMPARE(window->Chart2->geometry(), QRect(8, 150, 601 + 100, 379 + 60));
-        QCOMPARE(window->Shape1->geometry(), QRect(716, 150, 121, 17));
+        QCOMPARE(DesignRect(window->Shape1), QRect(716, 150, 121, 17));
         for (const char *name : {"Panel1", "GroupBox1", "RadioGroup1", "GroupBox3"})
-            QCOMPARE(Child<QWidget>(name)->x(), 716);
+            QCOMPARE(DesignRect(Child<QWidget>(name)).x(), 716);
         QCOMPARE(Child<QGroupBox>("GroupBox2")->width(), 830);
         QCOMPARE(window->ScrollBar(TSliderRow::Spacing)->width(), 734);
     }
 
-    // No minimum size beyond the one at which the charts have shrunk to nothing.
+    // No minimum size beyond the one at which the charts have shrunk to nothing. Lower than
+    // the design, the right-hand column scrolls and its scroll bar narrows the charts.
     void shrinksUntilTheChartsVanish_data() {
         QTest::addColumn<QSize>("requested");
         QTest::addColumn<QSize>("client");
+        QTest::addColumn<bool>("scrolls");
         // clang-format off
-        QTest::newRow("design") << QSize(745, 537) << QSize(745, 537);
-        QTest::newRow("smaller") << QSize(400, 300) << QSize(400, 300);
-        QTest::newRow("charts vanish") << QSize(144, 158) << QSize(144, 158);
-        QTest::newRow("smaller still") << QSize(60, 40) << QSize(144, 158);
+        QTest::newRow("design") << QSize(745, 537) << QSize(745, 537) << false;
+        QTest::newRow("narrower") << QSize(500, 537) << QSize(500, 537) << false;
+        QTest::newRow("one pixel lower") << QSize(745, 536) << QSize(745, 536) << true;
+        QTest::newRow("smaller") << QSize(400, 300) << QSize(400, 300) << true;
+        QTest::newRow("charts vanish") << QSize(144, 158) << QSize(144, 158) << true;
+        QTest::newRow("smaller still") << QSize(60, 40) << QSize(144, 158) << true;
         // clang-format on
     }
     void shrinksUntilTheChartsVanish() {
         QFETCH(QSize, requested);
         QFETCH(QSize, client);
+        QFETCH(bool, scrolls);
         const QSize menu(0, window->height() - window->centralWidget()->height());
         window->resize(requested + menu);
         QCOMPARE(window->centralWidget()->size(), client);
-        const QSize chart = window->Chart1->size();
-        QCOMPARE(chart, QSize(601, 379) + client - QSize(745, 537));
-        // The right-hand column keeps its distance from the chart.
-        QCOMPARE(Child<QWidget>("Panel1")->x() - window->Chart1->geometry().right(), 8);
+        const auto *column = Child<QScrollArea>("RightColumn");
+        QCOMPARE(column->verticalScrollBar()->isVisible(), scrolls);
+        const int bar = scrolls ? column->verticalScrollBar()->width() : 0;
+        QCOMPARE(window->Chart1->height(), 379 + client.height() - 537);
+        QCOMPARE(window->Chart1->width(), std::max(0, 601 + client.width() - 745 - bar));
+        // The column keeps the design's margin to the right edge and its distance from the
+        // chart, and its controls their size.
+        QCOMPARE(column->geometry().right(), client.width() - 9);
+        if (window->Chart1->width() > 0)
+            QCOMPARE(column->x() - window->Chart1->geometry().right(), 8);
+        QCOMPARE(column->viewport()->width(), 121);
+    }
+
+    // In a window lower than the design each control of the right-hand column scrolls into
+    // view when the keyboard reaches it, and a click where it then shows reaches it.
+    void lowWindowKeepsTheColumnReachable() {
+        const QSize menu(0, window->height() - window->centralWidget()->height());
+        window->resize(QSize(745, 400) + menu);
+        QWidget *client = window->centralWidget();
+        const QWidget *viewport = Child<QScrollArea>("RightColumn")->viewport();
+        const QRect visible(viewport->mapTo(client, QPoint()), viewport->size());
+        QVERIFY(visible.bottom() < client->height());
+        QVERIFY(!visible.intersects(window->Chart1->geometry()));
+        for (QWidget *control : QList<QWidget *>{window->Button1, window->Edit3, window->Edit4,
+                                                 window->RadioGroup1Items->button(1),
+                                                 window->CheckBox2}) {
+            control->setFocus(Qt::TabFocusReason);
+            const QRect shown(control->mapTo(client, QPoint()), control->size());
+            QVERIFY2(visible.contains(shown), qPrintable(control->objectName()));
+        }
+        QVERIFY(window->CheckBox2->isChecked());
+        const QPoint autoCentre = window->CheckBox2->mapTo(window.get(), QPoint(8, 8));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, autoCentre);
+        QVERIFY(!window->CheckBox2->isChecked());
+    }
+
+    // The menu bar from the keyboard: a lone Alt highlights "Nápověda", the arrows move
+    // along the bar, Enter triggers an item or opens "Nástroje", Esc returns the focus.
+    void menuBarFromTheKeyboardAfterAlt() {
+        QMenuBar *bar = window->menuBar();
+        auto *tools = Child<QMenu>("Nastroje");
+        window->activateWindow();
+        window->Edit1->setFocus();
+        QTest::keyClick(window->Edit1, Qt::Key_Alt, Qt::AltModifier);
+        QVERIFY(bar->hasFocus());
+        QCOMPARE(bar->activeAction(), window->Npovda1);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(bar->activeAction(), window->Oprogramu1);
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(bar->activeAction(), tools->menuAction());
+        QTest::keyClick(bar, Qt::Key_Return);
+        QTRY_VERIFY(tools->isVisible());
+        QTest::keyClick(tools, Qt::Key_Escape);
+        QTRY_VERIFY(!tools->isVisible());
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), window->Edit1);
+
+        QSignalSpy help(window->Npovda1, &QAction::triggered);
+        QTest::keyClick(window->Edit1, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(bar, Qt::Key_Return);
+        QCOMPARE(help.size(), 1);
+    }
+
+    // F10 opens "Nástroje"; Down and Enter tick its first item, Esc returns the focus.
+    void f10OpensTheToolsMenu() {
+        auto *tools = Child<QMenu>("Nastroje");
+        window->activateWindow();
+        window->Edit1->setFocus();
+        QTest::keyClick(window->Edit1, Qt::Key_F10);
+        QTRY_VERIFY(tools->isVisible());
+        QTest::keyClick(tools, Qt::Key_Down);
+        QTest::keyClick(tools, Qt::Key_Return);
+        QTRY_VERIFY(!tools->isVisible());
+        QVERIFY(window->NastrojeProuzky->isChecked());
+        QTest::keyClick(window->Edit1, Qt::Key_F10);
+        QTRY_VERIFY(tools->isVisible());
+        QTest::keyClick(tools, Qt::Key_Escape);
+        QTRY_VERIFY(!tools->isVisible());
+        QTest::keyClick(window->menuBar(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), window->Edit1);
     }
 
     // Each group's frame line runs through its caption, above the group's first control:
