@@ -5,6 +5,7 @@
 #include "DisplayGuard.h"
 #include "FormatSettings.h"
 #include "LocaleFormat.h"
+#include "QtTranslation.h"
 #include "StartUp.h"
 
 #include <QIcon>
@@ -26,6 +27,7 @@ int main(int argc, char **argv) {
         TApplication application(argc, argv);
         displayGuard.Release();
         application.setWindowIcon(ApplicationIcon());
+        InstallQtCzechTranslation(application); // without it, Qt's texts stay English
         try {
             InitFormatSettingsFromLocale();
             TProgramWindows windows = CreateProgramWindows();

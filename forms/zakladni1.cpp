@@ -4,6 +4,7 @@
 #include "Chart.h"
 #include "ChartInteractions.h"
 #include "ChartPicture.h"
+#include "PictureFileChooser.h"
 #include "PlotCurve.h"
 #include "PlottedPoints.h"
 #include "PointWorkers.h"
@@ -20,34 +21,19 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <limits>
-
-namespace {
-
-QString ChoosePicturePathInDialog(QWidget *parent) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Uložit graf"),
-        QDir(folder).filePath(QStringLiteral("pruhovka.png")),
-        QStringLiteral("Obrázek PNG (*.png);;Obrázek SVG (*.svg);;Dokument PDF (*.pdf)"));
-}
-
-} // namespace
 
 Tzakladni::Tzakladni(QWidget *parent)
     : QMainWindow(parent), table_(std::make_unique<TIntensityTable>()),
       envelope_(std::make_unique<TIntensityTable>()),
       pointWorkers_(std::make_unique<TPointWorkers>()),
-      choosePicturePath_(ChoosePicturePathInDialog) {
+      choosePicturePath_(TPictureFileChooser()) {
     setObjectName(QStringLiteral("zakladni"));
     CreateControls();
     // The range fields keep a text of any length, as typed or pasted, instead of cutting it

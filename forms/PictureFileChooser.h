@@ -1,0 +1,23 @@
+#pragma once
+// The question "Uložit graf…" asks: Qt's save dialog for a PNG, SVG or PDF file. It opens in
+// the folder of the last picture saved in this run (at first the user's pictures folder, or
+// the home folder where there is none) with the last format chosen, and a name typed without
+// a suffix gets the chosen format's.
+#include <QString>
+
+class QFileDialog;
+class QWidget;
+
+class TPictureFileChooser {
+public:
+    // The file to write, or an empty path when the user cancels.
+    QString operator()(QWidget *parent);
+
+    // The dialog as it opens, and what it leaves for the next one.
+    void Prepare(QFileDialog &dialog) const;
+    void Remember(const QFileDialog &dialog, const QString &chosen);
+
+private:
+    QString folder_; // empty until a picture has been chosen
+    QString filter_;
+};
