@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
   locales
+  weston qt6-wayland dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()
