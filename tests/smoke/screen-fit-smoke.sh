@@ -2,7 +2,8 @@
 # The real program on a small scaled screen with a window manager: 1366x768 at scale 1.5.
 # The main, help and About windows each start with the whole frame, title bar included, on
 # the screen, centred where they fit. A minimised About window comes back when the blocked
-# main window is clicked, and the program then ends normally.
+# main window is clicked, "Auto" at the bottom of the scrolled right-hand column takes a click,
+# and the program then ends normally.
 # Usage: screen-fit-smoke.sh BINARY DESIGN_GEOMETRY_FILE
 set -euo pipefail
 binary="$1"
@@ -91,5 +92,32 @@ echo "About window after the click: $(map_state "$about")"
 
 xdotool windowactivate --sync "$about" key alt+F4
 wait_until "$WAIT_SECONDS" eval '! viewable "$about"' || true
+
+# The window is lower than the design here, so the right-hand column scrolls: wheeled to its
+# end, "Auto" (at the bottom of the column, which then ends at the window's bottom edge, left
+# of the column's scroll bar) takes a click and shows it unticked.
+read -r width height <<< "$(xwininfo -id "$WINDOW" | sed -n 's/^ *\(Width\|Height\): *//p' | tr '\n' ' ')"
+bar=$(scaled "$COLUMN_SCROLL_BAR_WIDTH")
+xdotool mousemove --window "$WINDOW" $((width - bar - $(scaled $((CLIENT_WIDTH - BUTTON1_X))))) \
+  $((height / 2)) click --repeat 10 --delay 50 5
+sleep 0.5
+auto_x=$((width - bar - $(scaled $((CLIENT_WIDTH - CHECKBOX2_X)))))
+auto_y=$((height - $(scaled $((CLIENT_HEIGHT - CHECKBOX2_Y)))))
+box="$(scaled 50)x$(scaled 18)+$((auto_x - $(scaled 25)))+$((auto_y - $(scaled 9)))"
+shots=$(mktemp -d)
+import -window "$WINDOW" -crop "$box" +repage "$shots/ticked.png"
+xdotool mousemove --window "$WINDOW" "$auto_x" "$auto_y" click 1
+sleep 0.5
+import -window "$WINDOW" -crop "$box" +repage "$shots/unticked.png"
+xdotool click 1
+sleep 0.5
+import -window "$WINDOW" -crop "$box" +repage "$shots/ticked-again.png"
+changed=$(compare -metric AE "$shots/ticked.png" "$shots/unticked.png" null: 2>&1 || true)
+restored=$(compare -metric AE "$shots/ticked.png" "$shots/ticked-again.png" null: 2>&1 || true)
+rm -rf "$shots"
+echo "pixels of \"Auto\" changed by a click: $changed, by a second click back: $restored"
+# A check box toggles back to the same picture; a click on anything else would not.
+[ "${restored%% *}" = 0 ] || { echo "the clicks did not reach \"Auto\"" >&2; exit 1; }
+[ "${changed%% *}" -gt 10 ] 2> /dev/null || { echo "the click did not reach \"Auto\"" >&2; exit 1; }
 xdotool windowactivate --sync "$WINDOW" key alt+F4
 expect_clean_exit
