@@ -4,6 +4,7 @@
 #include "ChartAxisLimits.h"
 #include "ChartBevel.h"
 #include "ChartDecimation.h"
+#include "ChartDeviceGrid.h"
 #include "ChartGraph.h"
 #include "ChartMouseRules.h"
 #include "ChartPaintBuffer.h"
@@ -237,12 +238,17 @@ void TChart::UpdateMarks() {
 }
 
 void TChart::HandPointsToGraph(const TLineSeries &series, QCPGraph &graph) {
-    graph.setPen(SeriesQPen(series.color_, series.pen_));
+    const QPen pen = SeriesQPen(series.color_, series.pen_);
+    graph.setPen(pen);
     const double ratio = devicePixelRatioF();
     const QRect plotArea = axisRect()->rect();
-    const TChartColumns columns{
-        xAxis->range().lower, xAxis->range().upper,    decimation_ ? plotArea.width() : 0,
-        PenReach * ratio,     double(plotArea.left()), ratio};
+    const TChartColumns columns{xAxis->range().lower,
+                                xAxis->range().upper,
+                                decimation_ ? plotArea.width() : 0,
+                                PenReach * ratio,
+                                double(plotArea.left()),
+                                ratio,
+                                DeviceGridFor(pen.widthF(), ratio).offset};
     const std::vector<std::size_t> kept = DecimateToPixelColumns(series.x_, series.y_, columns);
     handedPoints_.resize(static_cast<qsizetype>(kept.size()));
     for (std::size_t i = 0; i < kept.size(); ++i)

@@ -38,7 +38,7 @@ std::vector<std::size_t> DecimateToPixelColumns(std::span<const double> x,
     // ends are.
     const double span = columns.upper - columns.lower;
     const auto deviceColumn = [&](double logical) {
-        return std::floor(logical * columns.ratio + 0.5);
+        return std::floor(logical * columns.ratio - columns.offset + 0.5);
     };
     const auto columnOf = [&](double value) {
         return deviceColumn((value - columns.lower) / span * columns.width + columns.left);
@@ -46,17 +46,29 @@ std::vector<std::size_t> DecimateToPixelColumns(std::span<const double> x,
     const double firstVisible = deviceColumn(columns.left) - columns.edgeColumns;
     const double beyondVisible = deviceColumn(columns.left + columns.width) + columns.edgeColumns;
     const auto xs = x.first(count);
-    const auto begin = static_cast<std::size_t>(
+    auto begin = static_cast<std::size_t>(
         std::partition_point(xs.begin(), xs.end(),
                              [&](double v) { return columnOf(v) < firstVisible; }) -
         xs.begin());
-    const auto end = static_cast<std::size_t>(
+    auto end = static_cast<std::size_t>(
         std::partition_point(xs.begin() + static_cast<std::ptrdiff_t>(begin), xs.end(),
                              [&](double v) { return columnOf(v) < beyondVisible; }) -
         xs.begin());
 
+    // QCustomPlot draws a graph from its last point left of the axis range to its first point
+    // right of it, whatever lies beyond: those two are kept as they are, the rest beyond them
+    // is left out, as it would not be drawn.
+    const auto firstAtOrRight = static_cast<std::size_t>(
+        std::lower_bound(xs.begin(), xs.end(), columns.lower) - xs.begin());
+    const std::size_t drawnFirst = firstAtOrRight > 0 ? firstAtOrRight - 1 : 0;
+    const auto firstRight = static_cast<std::size_t>(
+        std::upper_bound(xs.begin(), xs.end(), columns.upper) - xs.begin());
+    const std::size_t drawnEnd = std::min(count, firstRight + 1);
+    begin = std::max(begin, drawnFirst);
+    end = std::min(std::max(end, begin), drawnEnd);
+
     std::vector<std::size_t> kept;
-    if (begin > 0)
+    if (begin > drawnFirst)
         kept.push_back(begin - 1);
     for (std::size_t first = begin; first < end;) {
         const double column = columnOf(x[first]);
@@ -70,7 +82,7 @@ std::vector<std::size_t> DecimateToPixelColumns(std::span<const double> x,
         AppendInOrder(kept, {first, lowest, highest, next - 1});
         first = next;
     }
-    if (end < count)
+    if (end < drawnEnd)
         kept.push_back(end);
     return kept;
 }

@@ -7,8 +7,9 @@
 
 // The plot area's pixel columns: x == lower lies on its left edge, at left logical pixels,
 // x == upper on its right edge, width logical pixels further right. Columns are device pixels,
-// ratio of them to a logical pixel, as the line's segment ends are rounded to them. A pen
-// reaches edgeColumns device pixels beyond a point.
+// ratio of them to a logical pixel, as the line's segment ends are rounded to them (offset
+// 0.5 where the ends lie on pixel centres, see ChartDeviceGrid.h). A pen reaches edgeColumns
+// device pixels beyond a point.
 struct TChartColumns {
     double lower = 0.0;
     double upper = 1.0;
@@ -16,6 +17,7 @@ struct TChartColumns {
     double edgeColumns = 2.0;
     double left = 0.0;
     double ratio = 1.0;
+    double offset = 0.0;
 };
 
 // Indices, ascending, of the points to draw. The chart draws aliased segments whose ends are
@@ -24,7 +26,9 @@ struct TChartColumns {
 // of them; those are kept for each such column. Columns up to edgeColumns beyond the plot area
 // count as visible, since a wide pen reaches into the plot from there; further out only the
 // nearest point on each side is kept, so the line still enters the plot along the right
-// segment. x must be ascending. Without usable columns every point is kept.
+// segment. QCustomPlot draws from the last point left of the range lower..upper to the first
+// point right of it: those two are always kept, and what lies beyond them never. x must be
+// ascending. Without usable columns every point is kept.
 std::vector<std::size_t> DecimateToPixelColumns(std::span<const double> x,
                                                 std::span<const double> y,
                                                 const TChartColumns &columns);

@@ -1,15 +1,17 @@
 #include "ChartGraph.h"
 
+#include "ChartDeviceGrid.h"
+
 #include <cmath>
 #include <optional>
 #include <utility>
 
 namespace {
 
-// The point moved to the nearest device pixel, rounding halves up as QCustomPlot does.
-QPointF OnDevicePixel(QPointF point, double ratio) {
-    return {std::floor(point.x() * ratio + 0.5) / ratio,
-            std::floor(point.y() * ratio + 0.5) / ratio};
+// The point moved to the nearest place of the device grid, in logical coordinates.
+QPointF OnDevicePixel(QPointF point, const TDeviceGrid &grid) {
+    return {DeviceGridPlace(point.x(), grid) / grid.ratio,
+            DeviceGridPlace(point.y(), grid) / grid.ratio};
 }
 
 bool IsPoint(QPointF point) {
@@ -103,6 +105,34 @@ void DrawSegments(QCPPainter *painter, TMergedSegments segments, double ratio) {
         FillVerticals(*painter, segments.verticals, *width, ratio, pen.color());
 }
 
+// Segments whose ends fall on the same device pixel are left out: Qt draws such a segment
+// wider than its pen, and the segments on either side cover the pixel anyway. So thinning the
+// points to the pixel columns still draws exactly the pixels of the whole line.
+void DrawOnDeviceGrid(QCPPainter *painter, const QVector<QPointF> &lines, const TDeviceGrid &grid) {
+    const QPen &pen = painter->pen();
+    const QVector<QPolygonF> runs = RoundedRuns(
+        lines, [&grid](QPointF point) { return OnDevicePixel(point, grid); }, true);
+    TMergedSegments segments = MergedSegments(runs);
+    if (segments.verticals.isEmpty() && segments.others.isEmpty()) {
+        if (!lines.isEmpty() && IsPoint(lines.front())) {
+            const QPointF only = OnDevicePixel(lines.front(), grid); // the whole line on one pixel
+            const QLineF dot(only, only);
+            painter->drawLines(&dot, 1);
+        }
+        return;
+    }
+    // A solid line goes as separate segments, as QCustomPlot draws it; a dash pattern has to
+    // run on along each unbroken run, which only a polyline does.
+    if (pen.style() == Qt::SolidLine) {
+        DrawSegments(painter, std::move(segments), grid.ratio);
+        return;
+    }
+    for (const QPolygonF &run : runs) {
+        if (run.size() > 1)
+            painter->drawPolyline(run);
+    }
+}
+
 } // namespace
 
 void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const {
@@ -129,28 +159,11 @@ void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
         DrawSegments(painter, MergedSegments(RoundedRuns(lines, toPixel, false)), 1.0);
         return;
     }
-    // Segments whose ends fall on the same device pixel are left out: Qt draws such a segment
-    // wider than its pen, and the segments on either side cover the pixel anyway. So thinning
-    // the points to the pixel columns still draws exactly the pixels of the whole line.
-    const QVector<QPolygonF> runs = RoundedRuns(
-        lines, [ratio](QPointF point) { return OnDevicePixel(point, ratio); }, true);
-    TMergedSegments segments = MergedSegments(runs);
-    if (segments.verticals.isEmpty() && segments.others.isEmpty()) {
-        if (!lines.isEmpty() && IsPoint(lines.front())) {
-            const QPointF only = OnDevicePixel(lines.front(), ratio); // the whole line on one pixel
-            const QLineF dot(only, only);
-            painter->drawLines(&dot, 1);
-        }
-        return;
-    }
-    // A solid line goes as separate segments, as QCustomPlot draws it; a dash pattern has to
-    // run on along each unbroken run, which only a polyline does.
-    if (pen.style() == Qt::SolidLine) {
-        DrawSegments(painter, std::move(segments), ratio);
-        return;
-    }
-    for (const QPolygonF &run : runs) {
-        if (run.size() > 1)
-            painter->drawPolyline(run);
-    }
+    const TDeviceGrid grid = DeviceGridFor(pen.widthF(), ratio);
+    QPen wholePixels = pen;
+    wholePixels.setWidthF(grid.deviceWidth / ratio);
+    const QPen original = pen;
+    painter->setPen(wholePixels);
+    DrawOnDeviceGrid(painter, lines, grid);
+    painter->setPen(original);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The chart's line graph. QCustomPlot rounds the ends of aliased segments to whole logical
 // pixels; on a screen with more device pixels than logical ones this graph rounds them to
-// whole device pixels instead, so the curve is as sharp as the text beside it. The pen's width
-// and style are kept: a dash pattern runs on along the line.
+// the device grid of ChartDeviceGrid.h instead, so the curve is as sharp as the text beside
+// it, with straight edges at fractional ratios too. The pen's style is kept: a dash pattern
+// runs on along the line.
 #include <qcustomplot.h>
 
 class TChartGraph : public QCPGraph {

@@ -43,7 +43,9 @@ private slots:
         QTest::newRow("columns centred on whole pixels") << QList<double>{0.4, 0.45, 0.6, 0.7, 0.8, 0.9, 1.4} << QList<double>{7, 8, 0, 5, 1, 4, 2} << 0.0 << QList<int>{0, 1, 2, 3, 6};
         QTest::newRow("far left of the plot only the nearest point") << QList<double>{-9, -8, -7, -6, 1.5} << QList<double>{1, 9, 2, 8, 5} << 0.0 << QList<int>{3, 4};
         QTest::newRow("far right of the plot only the nearest point") << QList<double>{9.5, 15, 16, 17} << QList<double>{1, 9, 2, 8} << 0.0 << QList<int>{0, 1};
-        QTest::newRow("two pixels left of the plot decimated like the inside") << QList<double>{-2.4, -2.3, -2.2, -2.1, -2.0} << QList<double>{0, 4, 1, 3, 2} << 0.0 << QList<int>{0, 1, 4};
+        QTest::newRow("all left of the plot: only the last, which QCustomPlot draws from") << QList<double>{-2.4, -2.3, -2.2, -2.1, -2.0} << QList<double>{0, 4, 1, 3, 2} << 0.0 << QList<int>{4};
+        QTest::newRow("the line starts at the last point left of the range, as QCustomPlot draws it") << QList<double>{-0.45, -0.2, 0.3} << QList<double>{5, 3, 1} << 0.0 << QList<int>{1, 2};
+        QTest::newRow("the line ends at the first point right of the range") << QList<double>{9.3, 9.8, 10.2, 10.4} << QList<double>{1, 0, 3, 5} << 0.0 << QList<int>{0, 1, 2};
         QTest::newRow("shifted range") << QList<double>{100.6, 100.7, 100.8, 100.9, 101.0} << QList<double>{2, 0, 1, 3, 2} << 100.0 << QList<int>{0, 1, 3, 4};
         // clang-format on
     }

@@ -60,13 +60,17 @@ QImage DrawnBy(const QVector<QPointF> &lines, const QPen &pen, double ratio = 1.
     return picture;
 }
 
-// Every segment of the line on its own, its ends on the nearest device pixels, without the
-// segments whose ends fall on the same pixel.
+// Every segment of the line on its own, without the segments whose ends fall on the same
+// pixel, its ends on the nearest device pixel corners for a pen an even number of device
+// pixels wide, on the nearest pixel centres for an odd one.
 QImage DrawnSegmentBySegment(const QVector<QPointF> &lines, const QPen &pen, double ratio) {
     QImage picture = Blank(ratio);
     QPainter painter(&picture);
     painter.setPen(pen);
-    const auto onPixel = [ratio](double v) { return std::floor(v * ratio + 0.5) / ratio; };
+    const double centre = std::fmod(pen.widthF() * ratio, 2.0) == 1.0 ? 0.5 : 0.0;
+    const auto onPixel = [ratio, centre](double v) {
+        return (std::floor(v * ratio - centre + 0.5) + centre) / ratio;
+    };
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QLineF segment(onPixel(lines[i - 1].x()), onPixel(lines[i - 1].y()),
                              onPixel(lines[i].x()), onPixel(lines[i].y()));
@@ -74,6 +78,31 @@ QImage DrawnSegmentBySegment(const QVector<QPointF> &lines, const QPen &pen, dou
             painter.drawLine(segment);
     }
     return picture;
+}
+
+// The shortest run of the colour longer than `longerThan` pixels along the rows (or columns)
+// of the picture, leaving out the runs that the picture's edge cuts.
+int ShortestInnerRun(const QImage &picture, QRgb colour, Qt::Orientation along, int longerThan) {
+    const bool rows = along == Qt::Horizontal;
+    const int lines = rows ? picture.height() : picture.width();
+    const int length = rows ? picture.width() : picture.height();
+    const auto at = [&](int line, int i) {
+        return (rows ? picture.pixel(i, line) : picture.pixel(line, i)) == colour;
+    };
+    int shortest = length;
+    for (int line = 0; line < lines; ++line) {
+        for (int i = 1; i < length - 1; ++i) {
+            if (!at(line, i) || at(line, i - 1))
+                continue;
+            int end = i;
+            while (end < length && at(line, end))
+                ++end;
+            if (end < length && end - i > longerThan)
+                shortest = std::min(shortest, end - i);
+            i = end;
+        }
+    }
+    return shortest;
 }
 
 } // namespace
@@ -112,6 +141,40 @@ private slots:
         const QImage expected = DrawnBy<PlainGraph>(lines, pen);
         QVERIFY(expected != QImage(expected.size(), expected.format()));
         QCOMPARE(DrawnBy<ProgramGraph>(lines, pen), expected);
+    }
+
+    // At any pixel ratio the line is a whole number of device pixels wide, and no run of it
+    // along a row or a column is narrower, but for the corners of square caps at the joints
+    // (at most half the width, as at ratio 2 and in QCustomPlot's own drawing): no edge steps
+    // in by a pixel, as it did at fractional ratios with the ends on pixel corners under an
+    // odd width.
+    void lineIsCleanAtAnyRatio_data() {
+        QTest::addColumn<QVector<QPointF>>("lines");
+        QTest::addColumn<QPen>("pen");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("deviceWidth");
+        const QPen curve(Qt::red, 2);
+        // clang-format off
+        QTest::newRow("gentle curve at 1.25") << Fringes(600, 2) << curve << 1.25 << 3;
+        QTest::newRow("gentle curve at 1.5") << Fringes(600, 2) << curve << 1.5 << 3;
+        QTest::newRow("gentle curve at 1.75") << Fringes(600, 2) << curve << 1.75 << 4;
+        QTest::newRow("gentle curve at 2") << Fringes(600, 2) << curve << 2.0 << 4;
+        QTest::newRow("1500 points at 1.5") << Fringes(1500, 12) << curve << 1.5 << 3;
+        QTest::newRow("1500 points at 2") << Fringes(1500, 12) << curve << 2.0 << 4;
+        QTest::newRow("1 px pen at 1.5") << Fringes(1500, 12) << QPen(Qt::red, 1) << 1.5 << 2;
+        // clang-format on
+    }
+    void lineIsCleanAtAnyRatio() {
+        QFETCH(QVector<QPointF>, lines);
+        QFETCH(QPen, pen);
+        QFETCH(double, ratio);
+        QFETCH(int, deviceWidth);
+        const QImage drawn = DrawnBy<ProgramGraph>(lines, pen, ratio);
+        QVERIFY(drawn != Blank(ratio));
+        const QRgb colour = pen.color().rgb();
+        const int capCorner = deviceWidth / 2;
+        QCOMPARE(ShortestInnerRun(drawn, colour, Qt::Horizontal, capCorner), deviceWidth);
+        QCOMPARE(ShortestInnerRun(drawn, colour, Qt::Vertical, capCorner), deviceWidth);
     }
 
     // At a pixel ratio of 2 the graph draws the pixels of the line's segments with their ends

@@ -1,4 +1,4 @@
-// The chart on a scaled screen: run by name, with QT_SCALE_FACTOR=2 or 1.5.
+// The chart on a scaled screen: run by name, with QT_SCALE_FACTOR=2, 1.5, 1.25 or 1.75.
 #include "Chart.h"
 #include "ChartImages.h"
 #include "Colors.h"
@@ -34,7 +34,7 @@ private slots:
     void initTestCase() {
         TChart chart;
         ratio_ = chart.devicePixelRatioF();
-        QVERIFY2(ratio_ == 2.0 || ratio_ == 1.5, qPrintable(QString::number(ratio_)));
+        QVERIFY2(ratio_ > 1.0, qPrintable(QString::number(ratio_)));
     }
 
     // Segment ends on whole logical pixels start most strokes on even device columns (about
