@@ -11,20 +11,9 @@ case "$(locale charmap 2> /dev/null)" in
   *) export LC_ALL=C.UTF-8 ;;
 esac
 
-# Deadlines for the waits, generous for a loaded machine; a wait ends as soon as its
-# condition holds.
+# shellcheck source=wait-lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait-lib.sh"
 WAIT_SECONDS=${WAIT_SECONDS:-30}
-
-# wait_until SECONDS COMMAND...: runs COMMAND until it succeeds (status 0) or SECONDS have
-# passed (status 1).
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
 
 # load_design_geometry FILE: reads the window's design geometry, or fails saying what is missing.
 load_design_geometry() {

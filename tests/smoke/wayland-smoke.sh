@@ -34,15 +34,8 @@ command -v dbus-daemon > /dev/null || skip "dbus-daemon is not installed"
 compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" > /dev/null ||
   skip "Qt's Wayland platform plugin is not installed (qt6-wayland)"
 
-# wait_until SECONDS COMMAND...: succeeds as soon as COMMAND does, fails at the deadline.
-wait_until() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-}
+# shellcheck source=../../tools/wait-lib.sh
+source "$(dirname "$0")/../../tools/wait-lib.sh"
 
 # ended PID: the process has ended.
 ended() {
