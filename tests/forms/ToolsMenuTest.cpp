@@ -261,27 +261,37 @@ private slots:
         QCOMPARE(held[1].split('\t').size(), 6);
     }
 
-    // "Uložit graf…" writes the chart on display to the chosen file; a file that cannot be
-    // written gives one message box with the reason, and a cancelled dialog does nothing.
+    // "Uložit graf…" writes the chart on display to the chosen file in the format its suffix
+    // names, in any case; a file that cannot be written gives one message box with the
+    // reason, and a cancelled dialog does nothing.
     void saveWritesTheShownChart_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("written");
+        QTest::addColumn<QByteArray>("start"); // of the file's content
         // clang-format off
-        QTest::newRow("png") << QString("graf.png") << true;
-        QTest::newRow("pdf") << QString("graf.pdf") << true;
-        QTest::newRow("folder missing") << QString("chybí/graf.png") << false;
-        QTest::newRow("dialog cancelled") << QString() << false;
+        QTest::newRow("png") << QString("graf.png") << true << QByteArray("\x89PNG");
+        QTest::newRow("pdf") << QString("graf.pdf") << true << QByteArray("%PDF");
+        QTest::newRow("svg") << QString("graf.svg") << true << QByteArray("<?xml");
+        QTest::newRow("upper-case suffix") << QString("GRAF.PNG") << true << QByteArray("\x89PNG");
+        QTest::newRow("folder missing") << QString("chybí/graf.png") << false << QByteArray();
+        QTest::newRow("dialog cancelled") << QString() << false << QByteArray();
         // clang-format on
     }
     void saveWritesTheShownChart() {
         QFETCH(QString, name);
         QFETCH(bool, written);
+        QFETCH(QByteArray, start);
         QTemporaryDir folder;
         const QString path = name.isEmpty() ? QString() : folder.filePath(name);
         Window().SetPicturePathChooser([&](QWidget *) { return path; });
         Window().Button1->click();
         Window().NastrojeUlozit->trigger();
         QCOMPARE(!path.isEmpty() && QFile::exists(path), written);
+        if (written) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.read(start.size()), start);
+        }
         const bool failed = !written && !path.isEmpty();
         QCOMPARE(fixture.messages->Calls().size(), std::size_t(failed ? 1 : 0));
         if (failed)
