@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -16,15 +17,20 @@ struct THeldMessage {
 };
 
 QtMessageHandler previousHandler = nullptr;
+std::string programName;
 std::string noDisplayLine;
 std::vector<THeldMessage> heldMessages;
 
+// The line alone on stderr and status 1; Qt's state is left as it is.
+[[noreturn]] void ExitWithLine(const std::string &line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 void HandleWhileOpening(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", noDisplayLine.c_str());
-        std::fflush(stderr);
-        std::_Exit(1); // Qt's state is half built: nothing of it is torn down
-    }
+    if (type == QtFatalMsg)
+        ExitWithLine(noDisplayLine); // Qt's state is half built: nothing of it is torn down
     heldMessages.push_back({type, context.file ? context.file : "",
                             context.function ? context.function : "",
                             context.category ? context.category : "", context.line, text});
@@ -37,14 +43,26 @@ std::string NoDisplayMessage(const std::string &programName) {
            ": cannot open the display; start it from a desktop session or set DISPLAY";
 }
 
-TDisplayGuard::TDisplayGuard(const std::string &programName) {
-    noDisplayLine = NoDisplayMessage(programName);
+std::string UnusableDisplayMessage(const std::string &name, int depth) {
+    return name + ": the display has " + std::to_string(depth) +
+           "-bit colour; start it on a display of " + std::to_string(MinimumDisplayDepth) +
+           " bits or more";
+}
+
+TDisplayGuard::TDisplayGuard(const std::string &name) {
+    programName = name;
+    noDisplayLine = NoDisplayMessage(name);
     heldMessages.clear();
     previousHandler = qInstallMessageHandler(HandleWhileOpening);
 }
 
 TDisplayGuard::~TDisplayGuard() {
     Release();
+}
+
+void TDisplayGuard::RefuseUnusable(int depth) {
+    if (held_ && depth < MinimumDisplayDepth)
+        ExitWithLine(UnusableDisplayMessage(programName, depth));
 }
 
 void TDisplayGuard::Release() {

@@ -8,7 +8,9 @@
 #include "QtTranslation.h"
 #include "StartUp.h"
 
+#include <QGuiApplication>
 #include <QIcon>
+#include <QScreen>
 
 namespace {
 
@@ -25,6 +27,8 @@ int main(int argc, char **argv) {
     try {
         TDisplayGuard displayGuard(ApplicationTitleFromPath(argc > 0 ? argv[0] : "pruhovka"));
         TApplication application(argc, argv);
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        displayGuard.RefuseUnusable(screen ? screen->depth() : MinimumDisplayDepth);
         displayGuard.Release();
         application.setWindowIcon(ApplicationIcon());
         InstallQtCzechTranslation(application); // without it, Qt's texts stay English

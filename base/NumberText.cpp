@@ -6,6 +6,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -119,22 +120,49 @@ double StrToFloat(const std::string &text) {
     return sign * value;
 }
 
-std::string FloatToStr(double value) {
+namespace {
+
+// printf-style text (from std::to_chars) in the program's style: its decimal separator and
+// its exponent ("1,5E-5"); the words for the values that are not numbers.
+std::string ProgramStyle(const char *first, const char *last) {
+    std::string text(first, last);
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text[point] = FormatSettings.DecimalSeparator;
+    if (const std::size_t e = text.find('e'); e != std::string::npos)
+        text.replace(e, std::string::npos, ExponentText(text.substr(e + 1)));
+    return text;
+}
+
+// The text of a value that is not an ordinary number or is zero, or none.
+std::optional<std::string> SpecialText(double value) {
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))
         return value > 0 ? "INF" : "-INF";
     if (value == 0.0)
         return "0"; // negative zero too
+    return std::nullopt;
+}
 
+} // namespace
+
+std::string FloatToStr(double value) {
+    if (const auto special = SpecialText(value))
+        return *special;
     // printf's %.15g: fixed for decimal exponents in [-4, 15), trailing zeros removed.
     char buffer[32];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    std::string text(buffer, result.ptr);
-    if (const std::size_t point = text.find('.'); point != std::string::npos)
-        text[point] = FormatSettings.DecimalSeparator;
-    if (const std::size_t e = text.find('e'); e != std::string::npos)
-        text.replace(e, std::string::npos, ExponentText(text.substr(e + 1)));
-    return text;
+    return ProgramStyle(buffer, result.ptr);
+}
+
+std::string FloatToStrExact(double value) {
+    if (const auto special = SpecialText(value))
+        return *special;
+    const double magnitude = std::fabs(value);
+    const auto format = magnitude >= 1e-4 && magnitude < 1e15 ? std::chars_format::fixed
+                                                              : std::chars_format::scientific;
+    char buffer[64]; // fixed below 1e15 and down to 1e-4: at most 17 digits, sign and point
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+    return ProgramStyle(buffer, result.ptr);
 }

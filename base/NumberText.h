@@ -11,3 +11,7 @@ double StrToFloat(const std::string &text);
 // General format: 15 significant digits, trailing zeros removed, no thousands separator;
 // fixed notation for 0 and magnitudes in [0.0001, 1e15), otherwise scientific ("1,5E-5").
 std::string FloatToStr(double value);
+
+// The shortest text that reads back (by StrToFloat) as exactly the same double, in the same
+// notation as FloatToStr: fixed for 0 and magnitudes in [0.0001, 1e15), otherwise scientific.
+std::string FloatToStrExact(double value);

@@ -1,5 +1,7 @@
 #include "PictureFileChooser.h"
 
+#include "ChartPicture.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -8,9 +10,12 @@
 
 namespace {
 
-const QStringList Filters = {QStringLiteral("Obrázek PNG (*.png)"),
-                             QStringLiteral("Obrázek SVG (*.svg)"),
-                             QStringLiteral("Dokument PDF (*.pdf)")};
+QStringList NameFilters() {
+    QStringList filters;
+    for (const TPictureFormat &format : PictureFormats())
+        filters << QString::fromUtf8(format.filter);
+    return filters;
+}
 
 // The suffix a filter names: "png" of "Obrázek PNG (*.png)".
 QString SuffixOf(const QString &filter) {
@@ -29,8 +34,9 @@ void TPictureFileChooser::Prepare(QFileDialog &dialog) const {
     dialog.setWindowTitle(QStringLiteral("Uložit graf"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(Filters);
-    const QString filter = filter_.isEmpty() ? Filters.front() : filter_;
+    const QStringList filters = NameFilters();
+    dialog.setNameFilters(filters);
+    const QString filter = filter_.isEmpty() ? filters.front() : filter_;
     dialog.selectNameFilter(filter);
     dialog.setDefaultSuffix(SuffixOf(filter));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
@@ -43,10 +49,11 @@ void TPictureFileChooser::Prepare(QFileDialog &dialog) const {
 void TPictureFileChooser::Remember(const QFileDialog &dialog, const QString &chosen) {
     folder_ = QFileInfo(chosen).absolutePath();
     const QString suffix = QFileInfo(chosen).suffix();
-    const auto written = std::find_if(Filters.begin(), Filters.end(), [&](const QString &filter) {
+    const QStringList filters = NameFilters();
+    const auto written = std::find_if(filters.begin(), filters.end(), [&](const QString &filter) {
         return SuffixOf(filter).compare(suffix, Qt::CaseInsensitive) == 0;
     });
-    filter_ = written != Filters.end() ? *written : dialog.selectedNameFilter();
+    filter_ = written != filters.end() ? *written : dialog.selectedNameFilter();
 }
 
 QString TPictureFileChooser::operator()(QWidget *parent) {

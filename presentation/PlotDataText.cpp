@@ -21,8 +21,8 @@ std::string PointCells(const std::vector<TPlotPoint> &points, std::size_t i) {
     if (i >= points.size())
         return "\t\t";
     const TPlotPoint &point = points[i];
-    return FloatToStr(point.positionMm) + '\t' + FloatToStr(point.angleDegrees) + '\t' +
-           FloatToStr(point.intensity);
+    return FloatToStrExact(point.positionMm) + '\t' + FloatToStrExact(point.angleDegrees) + '\t' +
+           FloatToStrExact(point.intensity);
 }
 
 // Line 0 is the header, line n the n-th points of the curves side by side.

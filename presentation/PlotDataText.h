@@ -1,7 +1,9 @@
 #pragma once
 // The plotted points as tab-separated text for the clipboard: a header row, then one row per
-// point with the position in mm, the angle in degrees and the intensity, numbers written by
-// FloatToStr (the user's decimal separator, 15 significant digits). A held curve adds three
+// point with the position in mm, the angle in degrees and the intensity, each number with as
+// many digits as it needs to read back exactly (FloatToStrExact: the user's decimal
+// separator, the program's notation), so that neighbouring positions of a very narrow range
+// stay apart. A held curve adds three
 // columns of its own; where one curve has fewer points its cells stay empty. Every row ends
 // with "\n".
 #include <string>

@@ -131,6 +131,37 @@ private slots:
         FormatSettings.DecimalSeparator = separator;
         QCOMPARE(QString::fromStdString(FloatToStr(value)), text);
     }
+
+    // The exact text: the shortest that reads back as the same double, in FloatToStr's
+    // notation, for either separator.
+    void floatToStrExact_data() {
+        QTest::addColumn<char>("separator");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        const double largest = std::numeric_limits<double>::max();
+        // clang-format off
+        QTest::newRow("whole number") << ',' << 30.0 << "30";
+        QTest::newRow("zero") << ',' << 0.0 << "0";
+        QTest::newRow("a third") << ',' << 1.0 / 3.0 << "0,3333333333333333";
+        QTest::newRow("0.1 + 0.2") << '.' << 0.1 + 0.2 << "0.30000000000000004";
+        QTest::newRow("next after 30") << ',' << std::nextafter(30.0, 31.0) << "30,000000000000004";
+        QTest::newRow("fixed down to 0.0001") << ',' << 0.0001 << "0,0001";
+        QTest::newRow("scientific below") << ',' << 2e-5 << "2E-5";
+        QTest::newRow("scientific from 1e15") << '.' << 1.5e15 << "1.5E15";
+        QTest::newRow("largest double") << '.' << largest << "1.7976931348623157E308";
+        QTest::newRow("smallest denormal") << '.' << std::numeric_limits<double>::denorm_min() << "5E-324";
+        QTest::newRow("negative") << ',' << -0.859 << "-0,859";
+        // clang-format on
+    }
+    void floatToStrExact() {
+        QFETCH(char, separator);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        FormatSettings.DecimalSeparator = separator;
+        const std::string written = FloatToStrExact(value);
+        QCOMPARE(QString::fromStdString(written), text);
+        QCOMPARE(StrToFloat(written), value);
+    }
 };
 
 REGISTER_TEST(NumberTextTest);

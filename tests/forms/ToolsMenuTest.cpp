@@ -274,6 +274,7 @@ private slots:
         QTest::newRow("svg") << QString("graf.svg") << true << QByteArray("<?xml");
         QTest::newRow("upper-case suffix") << QString("GRAF.PNG") << true << QByteArray("\x89PNG");
         QTest::newRow("folder missing") << QString("chybí/graf.png") << false << QByteArray();
+        QTest::newRow("unknown suffix") << QString("obrazek.jpg") << false << QByteArray();
         QTest::newRow("dialog cancelled") << QString() << false << QByteArray();
         // clang-format on
     }

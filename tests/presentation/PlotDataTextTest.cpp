@@ -1,9 +1,12 @@
 #include "PlotDataText.h"
 #include "FormatSettings.h"
+#include "NumberText.h"
 #include "TestRegistry.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QTest>
+#include <set>
 
 namespace {
 
@@ -36,10 +39,31 @@ private slots:
         QCOMPARE(QString::fromStdString(PlotDataText(TwoPoints)), text);
     }
 
-    void numbersHaveFifteenDigits() {
+    // Each number has the digits it needs to read back exactly, and no more.
+    void numbersReadBackExactly() {
         const std::string text = PlotDataText({{1.0 / 3.0, 2e-5, 0.1 + 0.2}});
         QCOMPARE(QString::fromStdString(text),
-                 QString(Header) + "\n0.333333333333333\t2E-5\t0.3\n");
+                 QString(Header) + "\n0.3333333333333333\t2E-5\t0.30000000000000004\n");
+    }
+
+    // 9 999 positions between 30 and 30,000000000002 mm, about 560 distinct doubles: as many
+    // distinct texts (15 digits gave 21), each the position it was written from.
+    void narrowRangeKeepsEveryPosition() {
+        FormatSettings.DecimalSeparator = ',';
+        std::vector<TPlotPoint> curve;
+        for (int i = 0; i < 9999; ++i)
+            curve.push_back({30.0 + 2e-12 * i / 9998, 0.0, 1.0});
+        const QStringList rows = QString::fromStdString(PlotDataText(curve)).split('\n');
+        QSet<QString> texts;
+        std::set<double> values;
+        for (qsizetype i = 1; i <= 9999; ++i) {
+            const QString position = rows[i].split('\t')[0];
+            texts.insert(position);
+            values.insert(curve[std::size_t(i - 1)].positionMm);
+            QCOMPARE(StrToFloat(position.toStdString()), curve[std::size_t(i - 1)].positionMm);
+        }
+        QVERIFY(values.size() > 500);
+        QCOMPARE(std::size_t(texts.size()), values.size());
     }
 
     void noPointsGiveTheHeaderAlone() {

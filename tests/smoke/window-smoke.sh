@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real X window: it starts, "Vykresli" draws a curve in the colour of
-# the start-up wavelength, "Konec" ends it with status 0. Without a display it prints one
-# clear line and ends with status 1.
+# the start-up wavelength, "Konec" ends it with status 0. Without a display, or on one of
+# 8-bit colour, it prints one clear line and ends with status 1.
 # Usage: window-smoke.sh BINARY DESIGN_GEOMETRY_FILE
 set -euo pipefail
 binary="$1"
@@ -13,13 +13,18 @@ load_design_geometry "${2:?the design geometry file is the second argument}"
 # expect_no_display DESCRIPTION [env assignments...]: the program, started without a usable
 # display, writes exactly the one line to stderr, nothing to stdout, and ends with status 1.
 expect_no_display() {
-  local what="$1" out err status=0
-  shift
+  expect_refusal "$1" "pruhovka: cannot open the display; start it from a desktop session or set DISPLAY" \
+    -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${@:2}"
+}
+
+# expect_refusal DESCRIPTION LINE [env arguments...]: the program writes exactly LINE to
+# stderr, nothing to stdout, and ends with status 1.
+expect_refusal() {
+  local what="$1" expected="$2" out err status=0
+  shift 2
   out=$(mktemp)
   err=$(mktemp)
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$binary" > "$out" 2> "$err" \
-    < /dev/null || status=$?
-  local expected="pruhovka: cannot open the display; start it from a desktop session or set DISPLAY"
+  timeout "$WAIT_SECONDS" env "$@" "$binary" > "$out" 2> "$err" < /dev/null || status=$?
   if [ "$status" -ne 1 ] || [ -s "$out" ] || [ "$(cat "$err")" != "$expected" ]; then
     echo "$what: status $status, stdout and stderr:" >&2
     cat "$out" "$err" >&2
@@ -40,6 +45,11 @@ if ! command -v Xvfb > /dev/null || ! command -v xdotool > /dev/null; then
 fi
 shot=$(mktemp --suffix=.png)
 trap 'stop_all; rm -f "$shot"' EXIT
+XVFB_SCREEN=1024x768x8 start_xvfb
+expect_refusal "an 8-bit display" \
+  "pruhovka: the display has 8-bit colour; start it on a display of 16 bits or more" \
+  QT_QPA_PLATFORM=xcb DISPLAY="$DISPLAY"
+stop_all
 start_xvfb
 start_main_window "$binary"
 click_client "$BUTTON1_X" "$BUTTON1_Y" # "Vykresli"
