@@ -219,7 +219,7 @@ void TChart::ApplyAutomaticRanges() {
     if (fixedYRange_ && !y.empty)
         SetAxisRange(*yAxis, *fixedYRange_);
     else
-        SetAxisRange(*yAxis, AutomaticAxisRange(y, ToChartRange(yAxis->range())));
+        SetAxisRange(*yAxis, AutomaticValueRange(y, ToChartRange(yAxis->range())));
 }
 
 void TChart::UpdateMarks() {

@@ -12,7 +12,7 @@ namespace {
 
 void StyleAxis(QCPAxis &axis) {
     const QFont font = ChartFont();
-    axis.setTicker(QSharedPointer<QCPAxisTicker>(new TChartTicker));
+    axis.setTicker(QSharedPointer<QCPAxisTicker>(new TChartTicker(&axis)));
     axis.setTickLabelFont(font);
     axis.setLabelFont(font);
     axis.setTickLength(0, 4); // ticks point outwards, away from the data

@@ -48,3 +48,10 @@ inline void TChartExtent::Include(const TChartExtent &other) {
 // (or with non-finite data) the previous range stays; a single value gets a small range
 // centred on it, since an axis cannot span nothing.
 TChartRange AutomaticAxisRange(const TChartExtent &data, const TChartRange &previous);
+
+// The automatic range of a value axis, for data that may be rounding noise around a level:
+// as AutomaticAxisRange, except that data that is never negative never gets a negative end.
+// All zero, it shows 0..1 (a flat line at 0); flat to within FlatDataFraction of its largest
+// value (a constant, or a level that varies only by rounding), 0..largest.
+inline constexpr double FlatDataFraction = 1e-9;
+TChartRange AutomaticValueRange(const TChartExtent &data, const TChartRange &previous);
