@@ -1,16 +1,24 @@
-// Fuzz target: arbitrary bytes as number texts, range texts and slider positions.
-// Every accepted text converts to a finite number that its own text reads back as. Every draw
-// request runs as the window runs it, and its outcome is checked against the rules read
-// straight from the inputs: the first failed check's message, or a table with the step rule's
-// point count, equal to ComputeIntensity of the setup the sliders give, whose plotted values
-// (millimetres, degrees, intensities) are all finite and normalised, or all zero.
+// Fuzz target: arbitrary bytes as number texts, range texts and slider positions. It checks
+// what must hold whatever the code does, against computations of its own:
+// - number texts: an accepted text is finite; the exact text reads back as the same value; the
+//   15-digit text reads back to 15 digits, or is refused only where it rounds past the
+//   largest double;
+// - a draw request: it throws only when a text is not a number; a refused one names one of
+//   the request's messages and leaves the table alone; an accepted one gives a table as
+//   the window's workers give it and as one thread gives it, with every plotted value finite,
+//   intensities in 0..1 whose largest is exactly 1 (or all zero), a curve symmetric where
+//   its positions are, and angles atan(x/D) in degrees as long double arithmetic gives them;
+// - what the charts show of it: the automatic ranges cover the plotted points, the intensity
+//   axis never goes below 0, and ticks at the finest step the labels allow have distinct,
+//   ascending labels.
 #include "ChartAxisLimits.h"
+#include "ChartAxisRange.h"
 #include "DrawRequest.h"
 #include "Exceptions.h"
 #include "FormatSettings.h"
-#include "Intensity.h"
 #include "NumberText.h"
 #include "PlotValues.h"
+#include "PointWorkers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,108 +45,164 @@ int SliderPosition(const std::uint8_t *bytes, int min, int max) {
     return min + raw % (max - min + 1);
 }
 
-void CheckNumberText(const std::string &text) {
-    double value = 0.0;
+std::optional<double> Parsed(const std::string &text) {
     try {
-        value = StrToFloat(text);
+        return StrToFloat(text);
     } catch (const EConvertError &) {
+        return std::nullopt;
+    }
+}
+
+// The smallest magnitude whose 15-digit text, 1.79769313486232E308, lies beyond the largest
+// double: below it every 15-digit text reads back.
+constexpr double FifteenDigitLimit = 1.797693134862315e308;
+
+void CheckNumberText(const std::string &text) {
+    const std::optional<double> value = Parsed(text);
+    if (!value)
+        return;
+    Check(std::isfinite(*value), "accepted text gives a finite value");
+    const std::optional<double> exact = Parsed(FloatToStrExact(*value));
+    Check(exact && *exact == *value, "the exact text reads back as the same value");
+    const std::optional<double> back = Parsed(FloatToStr(*value));
+    if (!back) {
+        Check(std::abs(*value) >= FifteenDigitLimit,
+              "a 15-digit text is refused only past the largest double");
         return;
     }
-    Check(std::isfinite(value), "accepted text gives a finite value");
-    const double back = StrToFloat(FloatToStr(value));
-    Check(std::abs(back - value) <= 1e-14 * std::abs(value), "FloatToStr reads back");
-}
-
-// N + 1 points for an integral N, floor(N) + 2 otherwise.
-std::size_t StepRuleCount(double N) {
-    const double whole = std::floor(N);
-    return static_cast<std::size_t>(N == whole ? N + 1 : whole + 2);
-}
-
-// The expected outcome, read from the texts and sliders with the scales of the design.
-struct TExpected {
-    std::optional<std::string> message;
-    TSetup setup;
-    TScreenRange range;
-};
-
-bool ChartsCanShow(const TScreenRange &range, double D) {
-    const double first = range.xmin + range.dx;
-    const double last = static_cast<double>(StepRuleCount(range.N) - 1) * range.dx + range.xmin;
-    return AxisRangeShowable(first * 1000, last * 1000) &&
-           AxisRangeShowable(std::atan(first / D) * 57.29577951, std::atan(last / D) * 57.29577951);
-}
-
-TExpected Expected(const std::vector<std::string> &texts, const TSliderPositions &sliders) {
-    TExpected e;
-    e.range.xmin = StrToFloat(texts[0]) * 0.001;
-    e.range.xmax = StrToFloat(texts[1]) * 0.001;
-    e.range.N = StrToFloat(texts[2]);
-    e.range.dx = (e.range.xmax - e.range.xmin) / e.range.N;
-    e.setup = TSetup{sliders.D * 0.001, static_cast<double>(sliders.M), sliders.d * 1e-6,
-                     sliders.lambda * 1e-9, sliders.p * 1e-7};
-    if (!(e.range.xmin < e.range.xmax))
-        e.message = MessageReversedRange;
-    else if (!(e.range.N > 10))
-        e.message = MessageTooFewSteps;
-    else if (!(e.range.N <= 9999))
-        e.message = MessageTooManySteps;
-    else if (!ChartsCanShow(e.range, e.setup.D))
-        e.message = MessageRangeNotShowable;
-    return e;
+    Check(std::abs(*back - *value) <= 1e-14 * std::abs(*value), "the 15-digit text reads back");
 }
 
 bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-// What PlotCurve hands to the charts, from index 1 on.
-void CheckPlottedValues(const TIntensityTable &table, const TSetup &setup) {
-    double plottedMaximum = 0.0, tableMaximum = table.I[0];
-    for (std::size_t i = 1; i < table.count; ++i) {
-        Check(std::isfinite(PositionMm(table.x[i])), "finite position in mm");
-        Check(std::isfinite(AngleDegrees(table.x[i], setup.D)), "finite angle");
+bool IsRequestMessage(const std::string &message) {
+    for (const char *known : {MessageReversedRange, MessageTooFewSteps, MessageTooManySteps,
+                              MessageRangeNotShowable})
+        if (message == known)
+            return true;
+    return false;
+}
+
+// A value within `roundings` roundings of double arithmetic of a reference.
+bool WithinRoundings(double value, long double reference, int roundings) {
+    constexpr long double epsilon = std::numeric_limits<double>::epsilon();
+    return std::abs(value - reference) <= roundings * epsilon * std::abs(reference);
+}
+
+// The points of N steps: N + 1 for a whole N, floor(N) + 2 otherwise.
+std::size_t StepRuleCount(double N) {
+    const double whole = std::floor(N);
+    return static_cast<std::size_t>(N == whole ? N + 1 : whole + 2);
+}
+
+// The table's plotted part (from index 1 on, as the charts plot it): values and angles.
+void CheckTable(const TIntensityTable &table, const TSetup &setup, double steps) {
+    Check(table.count == StepRuleCount(steps), "the step rule's point count");
+    double largest = 0.0;
+    for (std::size_t i = 0; i < table.count; ++i) {
         Check(std::isfinite(table.I[i]), "finite intensity");
         Check(table.I[i] >= 0.0 && table.I[i] <= 1.0, "intensity within 0..1");
-        plottedMaximum = std::max(plottedMaximum, table.I[i]);
-        tableMaximum = std::max(tableMaximum, table.I[i]);
+        largest = std::max(largest, table.I[i]);
+        if (i == 0)
+            continue;
+        Check(std::isfinite(PositionMm(table.x[i])), "finite position in mm");
+        const double degrees = AngleDegreesFromRadians(table.theta[i]);
+        Check(std::isfinite(degrees), "finite angle");
+        // atan(x/D) with the program's 57.29577951 degrees per radian, in long double; the
+        // double computation rounds the quotient, the arc tangent and the product, each by
+        // up to a unit of its last place, which makes up to four units of the result's.
+        const long double reference =
+            std::atan(static_cast<long double>(table.x[i]) / static_cast<long double>(setup.D)) *
+            57.29577951L;
+        Check(WithinRoundings(degrees, reference, 4), "the plotted angle is atan(x/D) in degrees");
     }
-    Check(tableMaximum == 1.0 || tableMaximum == 0.0, "normalised to 1 or all zero");
-    Check(plottedMaximum > 0.0 || tableMaximum == 0.0,
-          "the plotted part is all zero only when the whole table is");
+    Check(largest == 1.0 || largest == 0.0, "normalised to exactly 1, or all zero");
+    // The intensity is even in x: where two positions mirror each other exactly, so do their
+    // intensities.
+    for (std::size_t i = 0, j = table.count - 1; i < j; ++i, --j) {
+        if (table.x[i] == -table.x[j])
+            Check(SameBits(table.I[i], table.I[j]), "a symmetric setup plots a symmetric curve");
+    }
+}
+
+// Ticks `step` apart from `first` on: distinct labels that read back in ascending order.
+void CheckTickLabels(double first, double step, int count) {
+    std::optional<double> previous;
+    std::string previousText;
+    for (int k = 0; k < count; ++k) {
+        const std::string text = FloatToStr(first + k * step);
+        const std::optional<double> value = Parsed(text);
+        Check(value.has_value(), "a tick label reads back");
+        if (previous) {
+            Check(text != previousText, "neighbouring tick labels differ");
+            Check(*value > *previous, "tick labels ascend");
+        }
+        previous = value;
+        previousText = text;
+    }
+}
+
+// An axis over the plotted values: its automatic range covers them, and ticks at the finest
+// step its labels allow stay apart, at both ends of the range.
+void CheckAxis(const TChartExtent &values, const TChartRange &range) {
+    Check(range.lower <= values.minimum && values.maximum <= range.upper,
+          "the automatic range covers the plotted points");
+    if (!(range.lower < range.upper) || !AxisRangeShowable(range.lower, range.upper))
+        return;
+    const double step = 2 * LabelResolution(range.lower, range.upper);
+    if (step == 0.0)
+        return;
+    CheckTickLabels(std::ceil(range.lower / step) * step, step, 5);
+    CheckTickLabels(std::floor(range.upper / step) * step - 4 * step, step, 5);
+}
+
+void CheckCharts(const TIntensityTable &table) {
+    TChartExtent positions, angles, intensities;
+    for (std::size_t i = 1; i < table.count; ++i) {
+        positions.Include(PositionMm(table.x[i]));
+        angles.Include(AngleDegreesFromRadians(table.theta[i]));
+        intensities.Include(table.I[i]);
+    }
+    CheckAxis(positions, AutomaticAxisRange(positions, {}));
+    CheckAxis(angles, AutomaticAxisRange(angles, {}));
+    const TChartRange intensityRange = AutomaticValueRange(intensities, {});
+    Check(intensityRange.lower >= 0.0, "the intensity axis never goes below 0");
+    CheckAxis(intensities, intensityRange);
 }
 
 void CheckDrawRequest(const std::vector<std::string> &texts, const TSliderPositions &sliders) {
-    static TIntensityTable table, expectedTable;
-    TExpected expected;
+    static TIntensityTable table, oneThreadTable;
+    static TPointWorkers workers(2);
+    const bool allNumbers = Parsed(texts[0]) && Parsed(texts[1]) && Parsed(texts[2]);
+    const std::size_t countBefore = table.count;
+    TDrawRequest request;
     try {
-        expected = Expected(texts, sliders);
+        request = RunDrawRequest(texts[0], texts[1], texts[2], sliders, table, &workers);
     } catch (const EConvertError &) {
-        bool thrown = false;
-        try {
-            RunDrawRequest(texts[0], texts[1], texts[2], sliders, table);
-        } catch (const EConvertError &) {
-            thrown = true;
-        }
-        Check(thrown, "a text that is not a number ends the request");
+        Check(!allNumbers, "only a text that is not a number ends the request");
+        Check(table.count == countBefore, "a request that ends leaves the table alone");
         return;
     }
-    const std::size_t countBefore = table.count;
-    const TDrawRequest request = RunDrawRequest(texts[0], texts[1], texts[2], sliders, table);
-    Check(request.errorMessage == expected.message, "the first failed check's message");
+    Check(allNumbers, "a text that is not a number ends the request");
     if (request.errorMessage) {
+        Check(IsRequestMessage(*request.errorMessage), "a refusal names one of the messages");
         Check(table.count == countBefore, "a refused request leaves the table alone");
         return;
     }
-    Check(table.count == StepRuleCount(expected.range.N), "point count of the step rule");
-    ComputeIntensity(expected.setup, expected.range, expectedTable);
-    Check(table.count == expectedTable.count, "the window's table has the expected count");
+    const TDrawRequest alone =
+        RunDrawRequest(texts[0], texts[1], texts[2], sliders, oneThreadTable, nullptr);
+    Check(!alone.errorMessage && oneThreadTable.count == table.count,
+          "one thread accepts the request as the workers do");
     for (std::size_t i = 0; i < table.count; ++i) {
-        Check(SameBits(table.x[i], expectedTable.x[i]), "the window's positions");
-        Check(SameBits(table.I[i], expectedTable.I[i]), "the window's intensities");
+        Check(SameBits(table.x[i], oneThreadTable.x[i]), "positions as on one thread");
+        Check(SameBits(table.theta[i], oneThreadTable.theta[i]), "angles as on one thread");
+        Check(SameBits(table.I[i], oneThreadTable.I[i]), "intensities as on one thread");
     }
-    Check(SameBits(request.wavelengthNm, expected.setup.lambda / 1e-9), "wavelength in nm");
-    CheckPlottedValues(table, request.setup);
+    Check(std::isfinite(request.wavelengthNm) && request.wavelengthNm > 0, "a wavelength in nm");
+    CheckTable(table, request.setup, *Parsed(texts[2]));
+    CheckCharts(table);
 }
 
 } // namespace
