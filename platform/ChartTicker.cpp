@@ -53,17 +53,19 @@ int TChartTicker::AxisLength() const {
 bool TChartTicker::LabelsFit(const QCPRange &range, double step, int length) const {
     if (length <= 0)
         return true; // no axis, or not laid out yet
-    const bool horizontal = axis_->orientation() == Qt::Horizontal;
-    const QFontMetrics metrics(axis_->tickLabelFont());
-    double widest = 0.0;
     const double first = std::ceil(range.lower / step);
     const double last = std::floor(range.upper / step);
     if (last - first > length) // more ticks than pixels
         return false;
-    for (double k = first; k <= last; ++k) {
-        const QString label = QString::fromStdString(FloatToStr(k * step));
-        widest = std::max(widest, double(horizontal ? metrics.horizontalAdvance(label)
-                                                    : metrics.height()));
+    const QFontMetrics metrics(axis_->tickLabelFont());
+    // Stacked labels take their line height each; side by side, the widest label's width.
+    double widest = metrics.height();
+    if (axis_->orientation() == Qt::Horizontal) {
+        widest = 0.0;
+        for (double k = first; k <= last; ++k) {
+            const QString label = QString::fromStdString(FloatToStr(k * step));
+            widest = std::max(widest, double(metrics.horizontalAdvance(label)));
+        }
     }
     return step / range.size() * length >= widest + LabelGap;
 }
