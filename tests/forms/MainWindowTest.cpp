@@ -393,6 +393,32 @@ private slots:
         QCOMPARE(ContentsOf(*window->Chart2), before2);
     }
 
+    // "Fixuj" and "Jen černě" wait for the first accepted draw: a refused one, or one whose
+    // text is not a number, leaves them disabled; the next accepted one enables them.
+    void boxesWaitForTheFirstAcceptedDraw_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("steps");
+        // clang-format off
+        QTest::newRow("reversed") << "30" << "1500";
+        QTest::newRow("too few steps") << "-30" << "10";
+        QTest::newRow("not a number") << "abc" << "1500";
+        QTest::newRow("range the charts cannot show") << "-1e300" << "1500";
+        // clang-format on
+    }
+    void boxesWaitForTheFirstAcceptedDraw() {
+        QFETCH(QString, from);
+        QFETCH(QString, steps);
+        SetRange(from, "30", steps);
+        ClickDraw();
+        QCOMPARE(messages->Calls().size(), std::size_t(1));
+        QVERIFY(!window->CheckBox1->isEnabled());
+        QVERIFY(!window->CheckBox3->isEnabled());
+        SetRange("-30", "30", "1500");
+        ClickDraw();
+        QVERIFY(window->CheckBox1->isEnabled());
+        QVERIFY(window->CheckBox3->isEnabled());
+    }
+
     void badRangeTextReachesTheErrorBox() {
         SetRange("abc", "30", "1500");
         ClickDraw();

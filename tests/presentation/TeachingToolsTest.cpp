@@ -142,6 +142,11 @@ private slots:
         QTest::newRow("fine grating, wide angles") << TSetup{0.5, 10.0, 2e-6, 700e-9, 1e-6} << TChartView::Angle << -89.0 << 89.0 << 5;
         QTest::newRow("off centre, position") << TSetup{1.0, 4.0, 20e-6, 400e-9, 5e-6} << TChartView::Position << 15.0 << 95.0 << 4;
         QTest::newRow("too many orders: none") << TSetup{0.1, 2.0, 10e-3, 400e-9, 10e-6} << TChartView::Position << -30.0 << 30.0 << 0;
+        // d = 1000 lambda: order m at asin(m / 1000); halfway between orders bound the range.
+        const TSetup thousand{1.0, 2.0, 500e-6, 500e-9, 10e-6};
+        const auto between = [](double m) { return std::asin(m / 1000) * DegreesPerRadian; };
+        QTest::newRow("300 orders, the most: all") << thousand << TChartView::Angle << between(-149.5) << between(150.5) << 300;
+        QTest::newRow("301 orders: none") << thousand << TChartView::Angle << between(-150.5) << between(150.5) << 0;
         // clang-format on
     }
     void orderMarksFollowTheFormula() {
