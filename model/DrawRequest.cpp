@@ -35,8 +35,8 @@ bool ChartsCanShow(const TScreenRange &range, double D) {
 TDrawRequest PrepareDrawRequest(const std::string &fromText, const std::string &toText,
                                 const std::string &stepsText, const TSliderPositions &sliders) {
     TScreenRange range;
-    range.xmin = StrToFloat(fromText) * 0.001;
-    range.xmax = StrToFloat(toText) * 0.001;
+    range.xmin = MetresFromMm(StrToFloat(fromText));
+    range.xmax = MetresFromMm(StrToFloat(toText));
     range.N = StrToFloat(stepsText);
 
     if (!(range.xmin < range.xmax))

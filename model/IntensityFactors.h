@@ -5,6 +5,7 @@
 //   theta = atan(x/D), delta = sin(theta)*k*d, r = sqrt(D^2 + x^2), beta = k*p*x/(2r).
 // The curve is amplitude^2 * G^2, the envelope amplitude^2 * M^2; theta goes into the table
 // for the angle chart. Inline, so that the per-point loops keep their speed.
+#include "PlotValues.h"
 #include "Setup.h"
 
 #include <cmath>
@@ -48,7 +49,7 @@ inline double ScreenRadius(const TSetup &s, double x) {
 }
 
 inline TIntensityFactors IntensityFactors(const TSetup &s, const TWaveFactors &f, double x) {
-    const double theta = std::atan(x / s.D);
+    const double theta = ScreenAngle(x, s.D);
     const double delta = std::sin(theta) * f.kd;
     const double r = ScreenRadius(s, x);
     if (std::isinf(r))

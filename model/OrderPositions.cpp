@@ -39,7 +39,7 @@ long long HighestOrder(const TSetup &s) {
 
 // d * sin(theta) / lambda at a screen position: the order it would have as a principal maximum.
 double FractionalOrder(const TSetup &s, double x) {
-    return std::sin(std::atan(x / s.D)) * s.d / s.lambda;
+    return std::sin(ScreenAngle(x, s.D)) * s.d / s.lambda;
 }
 
 } // namespace

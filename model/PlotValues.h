@@ -1,18 +1,34 @@
 #pragma once
-// The values the two charts plot for a screen position x (metres): millimetres on the
-// position chart, degrees on the angle chart.
+// Units and the screen's geometry, in one place: the interface's millimetres and degrees and
+// the model's metres and radians, and the angle under which a screen point is seen. Inline:
+// the charts convert every point of a table, and the computation takes every point's angle.
+#include <cmath>
 
-// Inline: the position chart converts every point of a table.
+// The program's value for 180/pi.
+inline constexpr double DegreesPerRadian = 57.29577951;
+
+// A screen position in metres in millimetres, for the position chart.
 inline double PositionMm(double x) {
     return x * 1000;
 }
 
-// An angle in radians in degrees, with the program's value 57.29577951 for 180/pi. Inline: the
-// angle chart converts every point of a table.
+// A position typed in millimetres ("Od:", "Do:") in metres.
+inline double MetresFromMm(double mm) {
+    return mm * 0.001;
+}
+
+// The angle (rad) of a screen point x metres from the axis, seen from the apertures at D
+// metres: atan(x / D).
+inline double ScreenAngle(double x, double D) {
+    return std::atan(x / D);
+}
+
+// An angle in radians in degrees, for the angle chart.
 inline double AngleDegreesFromRadians(double theta) {
-    constexpr double DegreesPerRadian = 57.29577951;
     return theta * DegreesPerRadian;
 }
 
 // atan(x / D) in degrees.
-double AngleDegrees(double x, double D);
+inline double AngleDegrees(double x, double D) {
+    return AngleDegreesFromRadians(ScreenAngle(x, D));
+}

@@ -3,13 +3,12 @@
 #include "Colors.h"
 #include "LabelThinning.h"
 #include "OrderPositions.h"
+#include "PlotValues.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
-
-constexpr double DegreesPerRadian = 57.29577951; // as AngleDegrees has it
 
 // The screen position (m) of an angle chart value; beyond +-90 degrees the whole screen side.
 double ScreenPositionOfAngle(double degrees, double D) {
@@ -22,7 +21,7 @@ double ScreenPositionOfAngle(double degrees, double D) {
 }
 
 double ScreenPosition(double value, const TSetup &setup, TChartView chartView) {
-    return chartView == TChartView::Position ? value / 1000.0
+    return chartView == TChartView::Position ? MetresFromMm(value)
                                              : ScreenPositionOfAngle(value, setup.D);
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951;
+constexpr double DesignDegreesPerRadian = 57.29577951;
 
 } // namespace
 
@@ -55,7 +55,7 @@ private slots:
             QVERIFY_NEAR_REL(mark.x, D * std::tan(theta), 1e-12, 1e-15);
             QVERIFY(mark.x >= xmin && mark.x <= xmax);
             QCOMPARE(mark.positionMm, PositionMm(mark.x));
-            QVERIFY_NEAR(mark.angleDegrees, theta * DegreesPerRadian, 1e-9);
+            QVERIFY_NEAR(mark.angleDegrees, theta * DesignDegreesPerRadian, 1e-9);
         }
     }
 

@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(TChartView)
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951;
+constexpr double DesignDegreesPerRadian = 57.29577951;
 
 // Two charts as the main window has them, a computed curve and the tools' states.
 struct ToolsFixture {
@@ -103,7 +103,7 @@ private slots:
             for (long long m = -2; m <= 2; ++m) {
                 const double x = OrderX(f.setup, m);
                 const double at =
-                    chart == &f.chart1 ? x * 1000 : std::atan(x / f.setup.D) * DegreesPerRadian;
+                    chart == &f.chart1 ? x * 1000 : std::atan(x / f.setup.D) * DesignDegreesPerRadian;
                 const int i = NearestIndex(curve, at);
                 QVERIFY2(curve.YValue(i) > envelope.YValue(i) * 0.999,
                          qPrintable(QString::number(m)));
@@ -144,7 +144,7 @@ private slots:
         QTest::newRow("too many orders: none") << TSetup{0.1, 2.0, 10e-3, 400e-9, 10e-6} << TChartView::Position << -30.0 << 30.0 << 0;
         // d = 1000 lambda: order m at asin(m / 1000); halfway between orders bound the range.
         const TSetup thousand{1.0, 2.0, 500e-6, 500e-9, 10e-6};
-        const auto between = [](double m) { return std::asin(m / 1000) * DegreesPerRadian; };
+        const auto between = [](double m) { return std::asin(m / 1000) * DesignDegreesPerRadian; };
         QTest::newRow("300 orders, the most: all") << thousand << TChartView::Angle << between(-149.5) << between(150.5) << 300;
         QTest::newRow("301 orders: none") << thousand << TChartView::Angle << between(-150.5) << between(150.5) << 0;
         // clang-format on
@@ -162,7 +162,7 @@ private slots:
             QVERIFY(lower <= mark.x && mark.x <= upper);
             const double sine = chartView == TChartView::Position
                                     ? std::sin(std::atan(mark.x / 1000 / setup.D))
-                                    : std::sin(mark.x / DegreesPerRadian);
+                                    : std::sin(mark.x / DesignDegreesPerRadian);
             const double order = sine * setup.d / setup.lambda;
             QVERIFY2(std::abs(order - std::round(order)) < 1e-6,
                      qPrintable(QString::number(order)));
