@@ -17,10 +17,21 @@ QStringList NameFilters() {
     return filters;
 }
 
-// The suffix a filter names: "png" of "Obrázek PNG (*.png)".
-QString SuffixOf(const QString &filter) {
-    const qsizetype star = filter.lastIndexOf(QLatin1String("*."));
-    return star < 0 ? QString() : filter.mid(star + 2).chopped(1);
+// The suffix of the format a filter of the dialog offers, or of the first one.
+QString SuffixOfFilter(const QString &filter) {
+    const std::vector<TPictureFormat> formats = PictureFormats();
+    const auto offered = std::find_if(formats.begin(), formats.end(), [&](const TPictureFormat &f) {
+        return filter == QString::fromUtf8(f.filter);
+    });
+    return QString::fromLatin1((offered != formats.end() ? *offered : formats.front()).suffix);
+}
+
+// The dialog's filter of the format a suffix names, in any case; empty for any other suffix.
+QString FilterOfSuffix(const QString &suffix) {
+    for (const TPictureFormat &format : PictureFormats())
+        if (suffix.compare(QLatin1String(format.suffix), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(format.filter);
+    return {};
 }
 
 QString FirstFolder() {
@@ -38,22 +49,19 @@ void TPictureFileChooser::Prepare(QFileDialog &dialog) const {
     dialog.setNameFilters(filters);
     const QString filter = filter_.isEmpty() ? filters.front() : filter_;
     dialog.selectNameFilter(filter);
-    dialog.setDefaultSuffix(SuffixOf(filter));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog](const QString &chosen) { dialog.setDefaultSuffix(SuffixOf(chosen)); });
+    dialog.setDefaultSuffix(SuffixOfFilter(filter));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &chosen) {
+        dialog.setDefaultSuffix(SuffixOfFilter(chosen));
+    });
     dialog.setDirectory(folder_.isEmpty() ? FirstFolder() : folder_);
-    dialog.selectFile(QStringLiteral("pruhovka.") + SuffixOf(filter));
+    dialog.selectFile(QStringLiteral("pruhovka.") + SuffixOfFilter(filter));
 }
 
 // The format remembered is the one the file is written in: that of its suffix.
 void TPictureFileChooser::Remember(const QFileDialog &dialog, const QString &chosen) {
     folder_ = QFileInfo(chosen).absolutePath();
-    const QString suffix = QFileInfo(chosen).suffix();
-    const QStringList filters = NameFilters();
-    const auto written = std::find_if(filters.begin(), filters.end(), [&](const QString &filter) {
-        return SuffixOf(filter).compare(suffix, Qt::CaseInsensitive) == 0;
-    });
-    filter_ = written != filters.end() ? *written : dialog.selectedNameFilter();
+    const QString written = FilterOfSuffix(QFileInfo(chosen).suffix());
+    filter_ = written.isEmpty() ? dialog.selectedNameFilter() : written;
 }
 
 QString TPictureFileChooser::operator()(QWidget *parent) {

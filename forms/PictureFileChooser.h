@@ -13,11 +13,11 @@ public:
     // The file to write, or an empty path when the user cancels.
     QString operator()(QWidget *parent);
 
+private:
     // The dialog as it opens, and what it leaves for the next one.
     void Prepare(QFileDialog &dialog) const;
     void Remember(const QFileDialog &dialog, const QString &chosen);
 
-private:
     QString folder_; // empty until a picture has been chosen
     QString filter_;
 };

@@ -160,9 +160,9 @@ void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
         return;
     }
     const TDeviceGrid grid = DeviceGridFor(pen.widthF(), ratio);
-    QPen wholePixels = pen;
-    wholePixels.setWidthF(grid.deviceWidth / ratio);
     const QPen original = pen;
+    QPen wholePixels = original;
+    wholePixels.setWidthF(grid.deviceWidth / ratio);
     painter->setPen(wholePixels);
     DrawOnDeviceGrid(painter, lines, grid);
     painter->setPen(original);

@@ -3,7 +3,6 @@
 #include "Anchors.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QScrollBar>
 #include <algorithm>
 

@@ -17,6 +17,7 @@
 #include <QTranslator>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -53,20 +54,25 @@ class SaveDialogTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir home;
-    QByteArray savedHome, savedConfig;
+    QByteArray savedHome;
+    std::optional<QByteArray> savedConfig; // none where it was not set
 
 private slots:
     // A home of our own, without the user's folder settings.
     void initTestCase() {
         QVERIFY(home.isValid());
         savedHome = qgetenv("HOME");
-        savedConfig = qgetenv("XDG_CONFIG_HOME");
+        if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+            savedConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("HOME", QFile::encodeName(home.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
     }
     void cleanupTestCase() {
         qputenv("HOME", savedHome);
-        qputenv("XDG_CONFIG_HOME", savedConfig);
+        if (savedConfig)
+            qputenv("XDG_CONFIG_HOME", *savedConfig);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
     }
     void cleanup() { QDir(home.filePath("Pictures")).removeRecursively(); }
 
