@@ -4,6 +4,7 @@
 // and size, rendered into an image or replotted and painted as a shown widget.
 #include "Chart.h"
 #include "Colors.h"
+#include "CurveDocument.h"
 #include "Intensity.h"
 #include "PlotCurve.h"
 #include "zakladni1.h"
@@ -72,8 +73,7 @@ struct WindowFixture {
     explicit WindowFixture(int N, bool hold = false, QScreen *screen = nullptr,
                            bool allTools = false) {
         window.Edit3->setText(QString::number(N));
-        for (QAction *tool : {window.NastrojeProuzky, window.NastrojeObalka, window.NastrojeMaxima,
-                              window.NastrojeOsa01})
+        for (QAction *tool : window.ToolItems)
             tool->setChecked(allTools);
         ShowExposed(window, screen);
         window.Button1->click();
@@ -118,17 +118,21 @@ void SliderSteps(benchmark::State &state, bool hold, QScreen *screen, bool allTo
 } // namespace
 
 static void BM_PlotCurve(benchmark::State &state) {
-    static TIntensityTable table;
-    FillTable(table, static_cast<double>(state.range(0)));
+    TCurveDocument document;
+    TDrawRequest request;
+    const double N = static_cast<double>(state.range(0));
+    request.setup = StartupSetup;
+    request.range = TScreenRange{-0.03, 0.03, N, 0.06 / N};
+    request.wavelengthNm = 546;
+    document.Draw(request, false);
     TChart chart1, chart2;
     for (TChart *chart : {&chart1, &chart2}) {
-        chart->AddSeries("reálná", clRed);
-        chart->AddSeries("imaginární", clBlue);
+        AddCurveSeries(*chart);
         chart->resize(601, 379);
     }
     QImage image(601, 379, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        PlotCurve(table, 546, TPlotTargets{chart1, chart2}, TPlotOptions{});
+        PlotCurve(document, TPlotTargets{chart1, chart2});
         chart1.render(&image);
     }
 }

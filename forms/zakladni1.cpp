@@ -4,13 +4,14 @@
 #include "Chart.h"
 #include "ChartInteractions.h"
 #include "ChartPicture.h"
+#include "ChartRangeCheck.h"
+#include "CurveViews.h"
 #include "PictureFileChooser.h"
-#include "PlotCurve.h"
 #include "PlottedPoints.h"
 #include "PointWorkers.h"
 #include "Shape.h"
 #include "SliderValueText.h"
-#include "TeachingTools.h"
+#include "ToolList.h"
 #include "TopLevelWindows.h"
 #include "VectorState.h"
 #include "WavelengthColour.h"
@@ -30,12 +31,11 @@
 #include <limits>
 
 Tzakladni::Tzakladni(QWidget *parent)
-    : QMainWindow(parent), table_(std::make_unique<TIntensityTable>()),
-      envelope_(std::make_unique<TIntensityTable>()),
-      pointWorkers_(std::make_unique<TPointWorkers>()),
+    : QMainWindow(parent), pointWorkers_(std::make_unique<TPointWorkers>()),
       choosePicturePath_(TPictureFileChooser()) {
     setObjectName(QStringLiteral("zakladni"));
     CreateControls();
+    views_ = std::make_unique<TCurveViews>(TPlotTargets{*Chart1, *Chart2});
     // The range fields keep a text of any length, as typed or pasted, instead of cutting it
     // silently at Qt's default of 32767 characters.
     for (QLineEdit *edit : {Edit1, Edit2, Edit3})
@@ -68,7 +68,7 @@ void Tzakladni::ConnectHandlers() {
     ConnectHandler(Chart1, &TChart::DblClick, this, &Tzakladni::Chart1DblClick);
     ConnectHandler(Chart2, &TChart::DblClick, this, &Tzakladni::Chart2DblClick);
     ConnectHandler(CheckBox3, &QCheckBox::toggled, this, &Tzakladni::CheckBox3Click);
-    for (QAction *item : {NastrojeProuzky, NastrojeObalka, NastrojeMaxima, NastrojeOsa01})
+    for (QAction *item : ToolItems)
         ConnectHandler(item, &QAction::toggled, this, &Tzakladni::NastrojeToggled);
     ConnectHandler(NastrojeKopirovat, &QAction::triggered, this,
                    &Tzakladni::NastrojeKopirovatClick);
@@ -121,44 +121,28 @@ TSliderPositions Tzakladni::SliderPositions() const {
 
 void Tzakladni::DrawRequest() {
     ClearUpperVectorState(); // the whole step runs at full speed whatever ran before it
-    const TDrawRequest request = RunDrawRequest(
-        Edit1->text().toStdString(), Edit2->text().toStdString(), Edit3->text().toStdString(),
-        SliderPositions(), *table_, pointWorkers_.get());
+    const TDrawRequest request =
+        CheckedDrawRequest(Edit1->text().toStdString(), Edit2->text().toStdString(),
+                           Edit3->text().toStdString(), SliderPositions());
     if (request.errorMessage) {
         Application->MessageBox(*request.errorMessage, "CHYBA", MB_OK | MB_ICONERROR);
         return;
     }
-    PlotCurve(*table_, request.wavelengthNm, TPlotTargets{*Chart1, *Chart2},
-              TPlotOptions{.Hold = CheckBox1->isChecked(), .BlackOnly = CheckBox3->isChecked()});
-    if (!CheckBox1->isChecked())
-        heldWavelengthNm_ = request.wavelengthNm; // the curve a later "Fixuj" will hold
-    acceptedSetup_ = request.setup;
-    acceptedWavelengthNm_ = request.wavelengthNm;
-    ApplyTools();
+    document_.Draw(request, CheckBox1->isChecked(), pointWorkers_.get());
+    views_->ShowDrawnCurve(document_);
     CheckBox1->setEnabled(true);
     CheckBox3->setEnabled(true);
 }
 
-void Tzakladni::ApplyTools() {
-    const TToolStates states{.FringeStrips = NastrojeProuzky->isChecked(),
-                             .Envelope = NastrojeObalka->isChecked(),
-                             .OrderMarks = NastrojeMaxima->isChecked(),
-                             .UnitIntensityAxis = NastrojeOsa01->isChecked()};
-    const std::optional<TAcceptedDraw> drawn =
-        acceptedSetup_ ? std::optional<TAcceptedDraw>(TAcceptedDraw{
-                             *table_, *acceptedSetup_, acceptedWavelengthNm_, heldWavelengthNm_})
-                       : std::nullopt;
-    ::ApplyTools(states, drawn ? &*drawn : nullptr, TPlotTargets{*Chart1, *Chart2},
-                 CheckBox3->isChecked(), *envelope_);
-}
-
 void Tzakladni::NastrojeToggled() {
-    ApplyTools();
+    for (const TToolItem &item : ToolList())
+        document_.SetTool(item.tool, ToolItem(item.tool)->isChecked());
+    views_->ShowTools(document_);
 }
 
 void Tzakladni::NastrojeKopirovatClick() {
     QGuiApplication::clipboard()->setText(
-        QString::fromStdString(PlottedDataText(*Chart1, *Chart2)));
+        QString::fromStdString(PlottedDataText(document_)));
 }
 
 // The chart on display, with its tools, as a picture file.
@@ -204,9 +188,9 @@ void Tzakladni::Chart2DblClick() {
 }
 
 void Tzakladni::CheckBox3Click() {
-    if (CheckBox3->isChecked()) {
-        MakeAllSeriesBlack(*Chart1, *Chart2);
-        ApplyTools();
-    } else
+    document_.SetBlackOnly(CheckBox3->isChecked());
+    if (CheckBox3->isChecked())
+        views_->ShowBlackOnly(document_);
+    else
         DrawRequest();
 }

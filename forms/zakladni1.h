@@ -1,17 +1,18 @@
 #pragma once
 // The main window: five parameter sliders, the screen range, the two charts (one shown at a
 // time), the draw and quit buttons, the wavelength swatch, the view switch, the readout and
-// the option boxes. It holds all the program's state, including the one intensity table.
-#include "DrawRequest.h"
-#include "Setup.h"
+// the option boxes. It is the controller between the controls and the document of curves:
+// its handlers turn the controls' states into changes of the document and let the views draw
+// the document on the charts.
+#include "CurveDocument.h"
 #include "SliderRows.h"
+#include "Tools.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QButtonGroup;
@@ -23,6 +24,7 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class TChart;
+class TCurveViews;
 class TPointWorkers;
 class TShape;
 class Tnapoveda;
@@ -53,7 +55,7 @@ public:
     void Chart2DblClick();
     void CheckBox3Click();
     // The "Nástroje" menu: a check item redraws the tools at once; the copy item puts the
-    // plotted points on the clipboard.
+    // plotted points on the clipboard, the save item the chart on display into a file.
     void NastrojeToggled();
     void NastrojeKopirovatClick();
     void NastrojeUlozitClick();
@@ -83,13 +85,11 @@ public:
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
     QAction *Npovda1 = nullptr;
     QAction *Oprogramu1 = nullptr;
-    QAction *NastrojeProuzky = nullptr;
-    QAction *NastrojeObalka = nullptr;
-    QAction *NastrojeMaxima = nullptr;
-    QAction *NastrojeOsa01 = nullptr;
+    std::array<QAction *, AllTools.size()> ToolItems{}; // the tools' check items
     QAction *NastrojeKopirovat = nullptr;
     QAction *NastrojeUlozit = nullptr;
 
+    QAction *ToolItem(TTool tool) const { return ToolItems[static_cast<std::size_t>(tool)]; }
     // The slider of a row.
     QScrollBar *ScrollBar(TSliderRow row) const { return ScrollBars[SliderIndex(row)]; }
     // The sliders numbered 1 to 5 from the top, as in their object names.
@@ -111,15 +111,10 @@ private:
     // Reads the range texts and sliders, checks them, computes and plots.
     void DrawRequest();
     TSliderPositions SliderPositions() const;
-    // The tools' check items applied to the last accepted draw request.
-    void ApplyTools();
 
     std::array<QLabel *, SliderRowCount> valueLabels_{};
-    std::unique_ptr<TIntensityTable> table_;    // the last accepted request's table
-    std::optional<TSetup> acceptedSetup_;       // and its setup; none before the first
-    double acceptedWavelengthNm_ = 0.0;         // and its wavelength
-    double heldWavelengthNm_ = 0.0; // the wavelength of the curve "Fixuj" holds
-    std::unique_ptr<TIntensityTable> envelope_; // the envelope tool's table
+    TCurveDocument document_;
+    std::unique_ptr<TCurveViews> views_; // the document on Chart1 and Chart2
     // The threads that share the computation's per-point loops.
     std::unique_ptr<TPointWorkers> pointWorkers_;
     Tnapoveda *napoveda_ = nullptr;

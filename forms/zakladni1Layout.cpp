@@ -6,13 +6,15 @@
 #include "Chart.h"
 #include "Colors.h"
 #include "DesignFonts.h"
-#include "EnvelopeOverlay.h"
 #include "GroupBox.h"
 #include "MenuBarKeys.h"
+#include "PlotCurve.h"
 #include "RadioGroup.h"
 #include "ScrollBar.h"
 #include "ScrollingColumn.h"
 #include "Shape.h"
+#include "SliderRowLayout.h"
+#include "ToolList.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -82,9 +84,7 @@ QPushButton *CreateButton(QWidget *parent, const char *name, const QString &text
 TChart *CreateChart(QWidget *parent, const char *name, const QString &bottomTitle) {
     auto *chart = new TChart(parent);
     chart->setObjectName(QString::fromLatin1(name));
-    chart->AddSeries("reálná", clRed);
-    chart->AddSeries("imaginární", clBlue);
-    AddEnvelopeSeries(*chart);
+    AddCurveSeries(*chart);
     chart->SetLeftAxisTitle(QStringLiteral("normovaná intenzita"));
     chart->SetBottomAxisTitle(bottomTitle);
     chart->setFocusPolicy(Qt::TabFocus);
@@ -125,26 +125,27 @@ void Tzakladni::CreateControls() {
 void Tzakladni::CreateSliderRows() {
     GroupBox2->resize(730, 140);
     for (const TSliderRowFacts &row : SliderRows()) {
-        const int labelTop = row.top + LabelDrop;
-        CreateLabel(GroupBox2, row.names.symbolLabel, Text(row.texts.symbol), {8, labelTop});
+        const TSliderRowLayout &place = SliderRowLayout(row.row);
+        const int labelTop = place.top + LabelDrop;
+        CreateLabel(GroupBox2, place.symbolLabel, Text(row.texts.symbol), {8, labelTop});
         valueLabels_[SliderIndex(row.row)] = CreateLabel(
-            GroupBox2, row.names.valueLabel, Text(row.texts.startValue), {32, labelTop});
-        if (!row.names.unitLabel.empty())
-            CreateLabel(GroupBox2, row.names.unitLabel, Text(row.texts.unit), {64, labelTop});
+            GroupBox2, place.valueLabel, Text(row.texts.startValue), {32, labelTop});
+        if (!place.unitLabel.empty())
+            CreateLabel(GroupBox2, place.unitLabel, Text(row.texts.unit), {64, labelTop});
 
         auto *slider = new TScrollBar(GroupBox2);
-        slider->setObjectName(Text(row.names.slider));
+        slider->setObjectName(Text(place.slider));
         slider->setRange(row.range.min, row.range.max);
         slider->setValue(row.range.start);
         slider->setSingleStep(row.range.singleStep);
         slider->setPageStep(row.range.pageStep);
-        SetAnchors(slider, QRect(88, row.top, 634, 17), AnchorsLeftTopRight);
+        SetAnchors(slider, QRect(88, place.top, 634, 17), AnchorsLeftTopRight);
         ScrollBars[SliderIndex(row.row)] = slider;
     }
     // The micrometre unit: "µ" followed by "m", placed right after the µ so that the unit
     // reads as one word with the stand-in font.
-    const TSliderRowFacts &size = SliderRowFacts(TSliderRow::ApertureSize);
-    QLabel *mu = GroupBox2->findChild<QLabel *>(Text(size.names.unitLabel));
+    const TSliderRowLayout &size = SliderRowLayout(TSliderRow::ApertureSize);
+    QLabel *mu = GroupBox2->findChild<QLabel *>(Text(size.unitLabel));
     const int muWidth = mu->fontMetrics().horizontalAdvance(mu->text());
     CreateLabel(GroupBox2, "Label19", QStringLiteral("m"),
                 {mu->x() + muWidth, size.top + LabelDrop});
@@ -226,9 +227,9 @@ void Tzakladni::CreateMenu() {
 
 namespace {
 
-QAction *AddToolItem(QMenu *menu, const char *name, const QString &text, bool checkable) {
+QAction *AddToolItem(QMenu *menu, std::string_view name, const QString &text, bool checkable) {
     QAction *item = menu->addAction(text);
-    item->setObjectName(QString::fromLatin1(name));
+    item->setObjectName(Text(name));
     item->setCheckable(checkable);
     return item;
 }
@@ -239,14 +240,9 @@ QAction *AddToolItem(QMenu *menu, const char *name, const QString &text, bool ch
 void Tzakladni::CreateToolsMenu() {
     QMenu *menu = menuBar()->addMenu(QStringLiteral("Nástroje"));
     menu->setObjectName(QStringLiteral("Nastroje"));
-    NastrojeProuzky =
-        AddToolItem(menu, "NastrojeProuzky", QStringLiteral("Proužky na stínítku"), true);
-    NastrojeObalka =
-        AddToolItem(menu, "NastrojeObalka", QStringLiteral("Obálka jednoho otvoru"), true);
-    NastrojeMaxima =
-        AddToolItem(menu, "NastrojeMaxima", QStringLiteral("Polohy hlavních maxim"), true);
-    NastrojeOsa01 =
-        AddToolItem(menu, "NastrojeOsa01", QStringLiteral("Osa intenzity 0 až 1"), true);
+    for (const TToolItem &item : ToolList())
+        ToolItems[static_cast<std::size_t>(item.tool)] =
+            AddToolItem(menu, item.objectName, Text(item.text), true);
     menu->addSeparator();
     NastrojeUlozit = AddToolItem(menu, "NastrojeUlozit", QStringLiteral("Uložit graf…"), false);
     NastrojeKopirovat =

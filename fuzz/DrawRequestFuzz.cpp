@@ -13,9 +13,10 @@
 //   ascending labels.
 #include "ChartAxisLimits.h"
 #include "ChartAxisRange.h"
-#include "DrawRequest.h"
+#include "ChartRangeCheck.h"
 #include "Exceptions.h"
 #include "FormatSettings.h"
+#include "Intensity.h"
 #include "NumberText.h"
 #include "PlotValues.h"
 #include "PointWorkers.h"
@@ -172,6 +173,15 @@ void CheckCharts(const TIntensityTable &table) {
     CheckAxis(intensities, intensityRange);
 }
 
+// The request as the window runs it: every check, then the computation into the table.
+TDrawRequest RunDrawRequest(const std::vector<std::string> &texts, const TSliderPositions &sliders,
+                            TIntensityTable &table, TPointWorkers *workers) {
+    TDrawRequest request = CheckedDrawRequest(texts[0], texts[1], texts[2], sliders);
+    if (!request.errorMessage)
+        ComputeIntensity(request.setup, request.range, table, workers);
+    return request;
+}
+
 void CheckDrawRequest(const std::vector<std::string> &texts, const TSliderPositions &sliders) {
     static TIntensityTable table, oneThreadTable;
     static TPointWorkers workers(2);
@@ -179,7 +189,7 @@ void CheckDrawRequest(const std::vector<std::string> &texts, const TSliderPositi
     const std::size_t countBefore = table.count;
     TDrawRequest request;
     try {
-        request = RunDrawRequest(texts[0], texts[1], texts[2], sliders, table, &workers);
+        request = RunDrawRequest(texts, sliders, table, &workers);
     } catch (const EConvertError &) {
         Check(!allNumbers, "only a text that is not a number ends the request");
         Check(table.count == countBefore, "a request that ends leaves the table alone");
@@ -191,8 +201,7 @@ void CheckDrawRequest(const std::vector<std::string> &texts, const TSliderPositi
         Check(table.count == countBefore, "a refused request leaves the table alone");
         return;
     }
-    const TDrawRequest alone =
-        RunDrawRequest(texts[0], texts[1], texts[2], sliders, oneThreadTable, nullptr);
+    const TDrawRequest alone = RunDrawRequest(texts, sliders, oneThreadTable, nullptr);
     Check(!alone.errorMessage && oneThreadTable.count == table.count,
           "one thread accepts the request as the workers do");
     for (std::size_t i = 0; i < table.count; ++i) {

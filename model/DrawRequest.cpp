@@ -1,7 +1,5 @@
 #include "DrawRequest.h"
 
-#include "ChartAxisLimits.h"
-#include "Intensity.h"
 #include "NumberText.h"
 #include "PlotValues.h"
 #include "SliderRows.h"
@@ -19,15 +17,6 @@ TSetup SetupFrom(const TSliderPositions &sliders) {
     for (const TSliderRowFacts &row : SliderRows())
         setup.*row.parameter = sliders.*row.position * row.siPerPosition;
     return setup;
-}
-
-// The charts' automatic axes span the plotted points, index 1 to the last; positions grow
-// with the index, so the ends are those two points.
-bool ChartsCanShow(const TScreenRange &range, double D) {
-    const double first = ScreenPosition(range, 1);
-    const double last = ScreenPosition(range, PointCount(range.N) - 1);
-    return AxisRangeShowable(PositionMm(first), PositionMm(last)) &&
-           AxisRangeShowable(AngleDegrees(first, D), AngleDegrees(last, D));
 }
 
 } // namespace
@@ -49,22 +38,9 @@ TDrawRequest PrepareDrawRequest(const std::string &fromText, const std::string &
         return Refused(MessageTooManySteps);
 
     range.dx = (range.xmax - range.xmin) / range.N;
-    const TSetup setup = SetupFrom(sliders);
-    if (!ChartsCanShow(range, setup.D))
-        return Refused(MessageRangeNotShowable);
-
     TDrawRequest request;
     request.range = range;
-    request.setup = setup;
-    request.wavelengthNm = setup.lambda / 1e-9;
-    return request;
-}
-
-TDrawRequest RunDrawRequest(const std::string &fromText, const std::string &toText,
-                            const std::string &stepsText, const TSliderPositions &sliders,
-                            TIntensityTable &table, TPointWorkers *workers) {
-    TDrawRequest request = PrepareDrawRequest(fromText, toText, stepsText, sliders);
-    if (!request.errorMessage)
-        ComputeIntensity(request.setup, request.range, table, workers);
+    request.setup = SetupFrom(sliders);
+    request.wavelengthNm = request.setup.lambda / 1e-9;
     return request;
 }

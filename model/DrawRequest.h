@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-class TPointWorkers;
-
 struct TDrawRequest {
     std::optional<std::string> errorMessage; // set when a check failed
     TSetup setup;
@@ -20,18 +18,10 @@ inline const char *const MessageReversedRange =
     "Minimální hodnota na ose x větší nebo rovna maximální.";
 inline const char *const MessageTooFewSteps = "Příliš malý počet kroků";
 inline const char *const MessageTooManySteps = "Příliš velký počet kroků, maximálně 9 999";
-inline const char *const MessageRangeNotShowable = "Rozsah na ose x nelze zobrazit.";
 
 // Converts and checks in the order of the request: the range order, too few steps, too many
-// steps, then whether both charts can show the plotted part of the range (from the second
-// point on, in millimetres and in degrees). A text that is not a number throws EConvertError;
-// a failed check gives its message and leaves the rest unset.
+// steps. A text that is not a number throws EConvertError; a failed check gives its message
+// and leaves the rest unset. Whether the charts can show the range is the presentation's
+// check, made after these (ChartRangeCheck.h).
 TDrawRequest PrepareDrawRequest(const std::string &fromText, const std::string &toText,
                                 const std::string &stepsText, const TSliderPositions &sliders);
-
-// The whole request as the window runs it: PrepareDrawRequest, then, when every check passed,
-// ComputeIntensity into the table, on the workers when given. A failed check leaves the table
-// as it was.
-TDrawRequest RunDrawRequest(const std::string &fromText, const std::string &toText,
-                            const std::string &stepsText, const TSliderPositions &sliders,
-                            TIntensityTable &table, TPointWorkers *workers = nullptr);

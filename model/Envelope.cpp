@@ -2,27 +2,6 @@
 
 #include "IntensityFactors.h"
 
-void ComputeEnvelope(const TSetup &setup, const TIntensityTable &curve, TIntensityTable &envelope) {
-    const std::size_t count = curve.count;
-    const TSetup s = setup; // a local copy: the table's stores cannot alias it
-    const TWaveFactors factors = WaveFactors(s);
-    double curveMaximum = 0.0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const double x = curve.x[i];
-        const TIntensityFactors q = IntensityFactors(s, factors, x);
-        const double curveValue = RawIntensity(q);
-        if (curveValue > curveMaximum)
-            curveMaximum = curveValue;
-        envelope.x[i] = x;
-        envelope.theta[i] = curve.theta[i];
-        envelope.I[i] = RawEnvelope(s, q);
-    }
-    envelope.count = count;
-
-    for (std::size_t i = 0; i < count; ++i)
-        envelope.I[i] = curveMaximum > 0.0 ? envelope.I[i] / curveMaximum : 0.0;
-}
-
 void ComputeEnvelopeOfNormalisedCurve(const TSetup &setup, const TIntensityTable &curve,
                                       TIntensityTable &envelope) {
     const std::size_t count = curve.count;

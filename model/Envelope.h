@@ -6,16 +6,11 @@
 // is not a principal maximum (a range off the central peak).
 #include "Setup.h"
 
-// Fills envelope with curve's positions and angles and the envelope's values there. The
-// curve's divisor is found again from setup and the positions (one pass, the same arithmetic
-// as the curve), so setup must be the one the curve was computed with. When the curve is all
-// zero (nothing to normalise by) the envelope is all zero too. envelope may be the curve's own
-// table.
-void ComputeEnvelope(const TSetup &setup, const TIntensityTable &curve, TIntensityTable &envelope);
-
-// The same envelope for a curve table that ComputeIntensity normalised, for less work: the
-// divisor is the curve's raw value where its normalised value is largest (exactly 1 there,
-// since only the maximum divided by itself gives 1), so the other points need the amplitude
-// alone. Gives ComputeEnvelope's values.
+// Fills envelope with the positions and angles of curve, a table that ComputeIntensity filled
+// and normalised for setup, and the envelope's values there. The divisor is the curve's raw
+// value where its normalised value is largest (exactly 1 there, since only the maximum
+// divided by itself gives 1), so the other points need the single aperture's amplitude
+// alone. When the curve is all zero (nothing to normalise by) the envelope is all zero too.
+// envelope may be the curve's own table.
 void ComputeEnvelopeOfNormalisedCurve(const TSetup &setup, const TIntensityTable &curve,
                                       TIntensityTable &envelope);

@@ -68,8 +68,3 @@ inline TIntensityFactors IntensityFactors(const TSetup &s, const TWaveFactors &f
 inline double RawIntensity(const TIntensityFactors &q) {
     return q.amplitude * q.amplitude * (q.G * q.G);
 }
-
-// The envelope's value before normalisation: the curve with G at its largest, M.
-inline double RawEnvelope(const TSetup &s, const TIntensityFactors &q) {
-    return q.amplitude * q.amplitude * (s.M * s.M);
-}

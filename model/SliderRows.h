@@ -1,8 +1,8 @@
 #pragma once
-// The main window's five parameter sliders, one description per row: the names of the row's
-// controls, the slider's range, steps and start position, the label's display scale and the
-// conversion of a position into the setup. The layout, the slider labels and the draw
-// request all read it.
+// The five parameter sliders' physics, one description per row: the slider's range, steps and
+// start position, the labels' texts and display scale, and the conversion of a position into
+// the setup. The window's layout (its controls' names and places: SliderRowLayout.h), the
+// slider labels and the draw request all read it.
 #include "Setup.h"
 
 #include <array>
@@ -21,12 +21,7 @@ struct TSliderPositions {
     int p = 0;      // 0.1 µm
 };
 
-// The object names of a row's controls; a row without a unit label has an empty unitLabel.
-struct TSliderRowNames {
-    std::string_view slider, symbolLabel, valueLabel, unitLabel;
-};
-
-// The labels' texts at start-up.
+// The labels' texts at start-up; a row without a unit has an empty unit.
 struct TSliderRowTexts {
     std::string_view symbol, startValue, unit;
 };
@@ -37,9 +32,7 @@ struct TSliderRange {
 
 struct TSliderRowFacts {
     TSliderRow row;
-    TSliderRowNames names;
     TSliderRowTexts texts;
-    int top; // the row's top edge in the parameter box, design pixels
     TSliderRange range;
     double displayScale; // label value = position * displayScale, in the unit label's unit
     int TSliderPositions::*position;

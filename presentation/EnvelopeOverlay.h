@@ -1,25 +1,20 @@
 #pragma once
-// The single-aperture envelope over the active curve in both charts: a thin dashed overlay
+// The single-aperture envelope over the live curve in both charts: a thin dashed overlay
 // series that leaves the axes' automatic ranges to the curves, so the curve keeps its scale
 // and the envelope is clipped where it rises above the plot area.
 #include "ColorType.h"
+#include "SeriesPen.h"
 
-class TChart;
+class TCurveDocument;
 struct TIntensityTable;
 struct TPlotTargets;
-struct TSetup;
 
-// The envelope series' place in each chart, after the curve and the held curve.
-inline constexpr int EnvelopeSeriesIndex = 2;
-
-// Adds the (empty) envelope series to a chart whose curves are already added.
-void AddEnvelopeSeries(TChart &chart);
+inline constexpr TSeriesPen EnvelopePen{1.0, TSeriesLineStyle::Dash};
 
 // The envelope's colour: grey, black with "Jen černě".
 TColor EnvelopeColour(bool blackOnly);
 
-// Computes the envelope of the curve in table (computed by ComputeIntensity with setup) into
-// scratch and plots it in both charts in place of what they showed.
-void PlotEnvelope(const TIntensityTable &table, const TSetup &setup, const TPlotTargets &targets,
-                  bool blackOnly, TIntensityTable &scratch);
-void ClearEnvelope(const TPlotTargets &targets);
+// With the tool on, the envelope of the document's live curve (computed into scratch) in
+// place of what the charts showed; with it off, or before the first draw, none.
+void ShowEnvelope(const TCurveDocument &document, const TPlotTargets &targets,
+                  TIntensityTable &scratch);

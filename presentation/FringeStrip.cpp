@@ -1,8 +1,9 @@
 #include "FringeStrip.h"
 
-#include "Chart.h"
 #include "Colors.h"
+#include "CurveDocument.h"
 #include "LightColour.h"
+#include "PlotCurve.h"
 
 #include <algorithm>
 #include <memory>
@@ -40,12 +41,30 @@ TChartStrip FringeStrip(std::vector<double> x, std::vector<double> intensity,
             {}};
 }
 
-TChartStrip FringeStrip(const TLineSeries &series, double wavelengthNm, bool blackOnly) {
-    std::vector<double> x(static_cast<std::size_t>(series.Count()));
-    std::vector<double> intensity(x.size());
-    for (int i = 0; i < series.Count(); ++i) {
-        x[static_cast<std::size_t>(i)] = series.XValue(i);
-        intensity[static_cast<std::size_t>(i)] = series.YValue(i);
+TChartStrip FringeStrip(const TCurve &curve, TChartView view, bool blackOnly) {
+    const TIntensityTable &table = *curve.table;
+    std::vector<double> x, intensity;
+    x.reserve(table.count);
+    intensity.reserve(table.count);
+    for (std::size_t i = 1; i < table.count; ++i) {
+        if (const std::optional<TChartPoint> point = TablePoint(table, i, view)) {
+            x.push_back(point->x);
+            intensity.push_back(point->y);
+        }
     }
-    return FringeStrip(std::move(x), std::move(intensity), wavelengthNm, blackOnly);
+    return FringeStrip(std::move(x), std::move(intensity), curve.wavelengthNm, blackOnly);
+}
+
+void ShowFringeStrips(const TCurveDocument &document, const TPlotTargets &targets) {
+    const TCurve *live = document.Live();
+    const TCurve *held = document.Held();
+    const bool on = document.Tools().IsOn(TTool::FringeStrips) && live;
+    for (const auto &[chart, view] : targets.Charts()) {
+        std::vector<TChartStrip> strips;
+        if (on && held)
+            strips.push_back(FringeStrip(*held, view, document.BlackOnly()));
+        if (on)
+            strips.push_back(FringeStrip(*live, view, document.BlackOnly()));
+        chart.SetStrips(std::move(strips));
+    }
 }

@@ -5,10 +5,13 @@
 // černě" it is in greys. A wavelength the eye does not see gives a neutral grey strip that
 // says so.
 #include "ChartStrips.h"
+#include "ChartView.h"
 
 #include <vector>
 
-class TLineSeries;
+class TCurveDocument;
+struct TCurve;
+struct TPlotTargets;
 
 inline const char *const InvisibleStripText = "neviditelné";
 
@@ -16,5 +19,9 @@ inline const char *const InvisibleStripText = "neviditelné";
 TChartStrip FringeStrip(std::vector<double> x, std::vector<double> intensity,
                         double wavelengthNm, bool blackOnly);
 
-// The strip of a plotted series, from its points.
-TChartStrip FringeStrip(const TLineSeries &series, double wavelengthNm, bool blackOnly);
+// The strip of a curve's plotted points in a chart's view.
+TChartStrip FringeStrip(const TCurve &curve, TChartView view, bool blackOnly);
+
+// With the tool on, under each chart the live curve's strip, and a held curve's strip above
+// it; with it off, or before the first draw, none.
+void ShowFringeStrips(const TCurveDocument &document, const TPlotTargets &targets);

@@ -69,13 +69,6 @@ TColor StripColour(const TLinearRgb &colour, double intensity) {
     return RGBColor(EightBit(colour.r * I), EightBit(colour.g * I), EightBit(colour.b * I));
 }
 
-std::optional<TColor> StripColour(double nanometres, double intensity) {
-    const std::optional<TLinearRgb> colour = SpectralColour(nanometres);
-    if (!colour)
-        return std::nullopt;
-    return StripColour(*colour, intensity);
-}
-
 TColor GreyStripColour(double intensity) {
     const int level = EightBit(ClampedIntensity(intensity));
     return RGBColor(level, level, level);

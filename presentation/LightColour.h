@@ -22,10 +22,8 @@ std::optional<TLinearRgb> SpectralColour(double nanometres);
 // The sRGB transfer function: a linear value in [0, 1] to its encoded value in [0, 1].
 double SrgbEncode(double linear);
 
-// The strip's colour where the normalised intensity is intensity (0..1, clamped); none for an
-// invisible wavelength.
-std::optional<TColor> StripColour(double nanometres, double intensity);
-// The same for a spectral colour already looked up.
+// The strip's colour of a spectral colour where the normalised intensity is intensity (0..1,
+// clamped).
 TColor StripColour(const TLinearRgb &colour, double intensity);
 
 // The black-only strip: the grey of the intensity, luminance alone.

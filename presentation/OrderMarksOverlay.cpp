@@ -1,8 +1,10 @@
 #include "OrderMarksOverlay.h"
 
 #include "Colors.h"
+#include "CurveDocument.h"
 #include "LabelThinning.h"
 #include "OrderPositions.h"
+#include "PlotCurve.h"
 #include "PlotValues.h"
 
 #include <cmath>
@@ -58,4 +60,19 @@ std::vector<TChartMark> OrderChartMarks(const TSetup &setup, TChartView chartVie
         marks.push_back({ChartValue(order, chartView), {}});
     LabelThinned(marks, orders, view);
     return marks;
+}
+
+void ShowOrderMarks(const TCurveDocument &document, const TPlotTargets &targets) {
+    const TCurve *live = document.Live();
+    const bool on = document.Tools().IsOn(TTool::OrderMarks) && live;
+    for (const auto &[chart, chartView] : targets.Charts()) {
+        chart.SetMarkColor(OrderMarkColour(document.BlackOnly()));
+        if (!on) {
+            chart.SetMarkSource({});
+            continue;
+        }
+        chart.SetMarkSource([setup = live->setup, chartView = chartView](const TChartXView &view) {
+            return OrderChartMarks(setup, chartView, view);
+        });
+    }
 }

@@ -1,26 +1,41 @@
 #pragma once
-// Writes a computed intensity table into both charts: position in millimetres on the first,
-// angle in degrees on the second, from the table's own angles. With "Fixuj" ticked the curve in
-// series 0 is held and the new one goes to series 1; with "Jen černě" ticked the new curve is
-// black. A point whose value is not finite never reaches a chart.
+// The charts' series, the one place that knows them by index: on both charts series 0 holds
+// the curve, series 1 the curve drawn beside a held one ("Fixuj"), series 2 the envelope
+// overlay. PlotCurve writes the document's live curve into them in the designed order: a draw
+// without "Fixuj" clears both curves and fills series 0, a draw with it keeps series 0 and
+// fills series 1 anew. The new curve takes its light's colour (a wavelength without one
+// leaves the series' colour as it was), black with "Jen černě".
+#include "ChartView.h"
+#include "ColorType.h"
+
+#include <array>
+
 class TChart;
-class TLineSeries;
+class TCurveDocument;
 struct TIntensityTable;
 
 struct TPlotTargets {
     TChart &Chart1; // intensity against position, mm
     TChart &Chart2; // intensity against angle, degrees
+
+    struct TViewChart {
+        TChart &chart;
+        TChartView view;
+    };
+    std::array<TViewChart, 2> Charts() const {
+        return {{{Chart1, TChartView::Position}, {Chart2, TChartView::Angle}}};
+    }
 };
 
-// The option boxes' states at the time of the draw.
-struct TPlotOptions {
-    bool Hold = false;      // "Fixuj" (CheckBox1): hold the curve on display
-    bool BlackOnly = false; // "Jen černě" (CheckBox3): draw in black only
-};
+// The envelope overlay's series, for tests that look at it.
+inline constexpr int EnvelopeSeriesIndex = 2;
 
-void PlotCurve(const TIntensityTable &table, double wavelengthNm, const TPlotTargets &targets,
-               const TPlotOptions &options);
+// Adds the curves' and the envelope's series to a new chart.
+void AddCurveSeries(TChart &chart);
 
-// The table's points from the second on, finite ones only, as both charts plot them: position
-// in millimetres into position, the table's angle in degrees into angle.
-void PlotTableInto(const TIntensityTable &table, TLineSeries &position, TLineSeries &angle);
+// The live curve of the document's last accepted draw into both charts.
+void PlotCurve(const TCurveDocument &document, const TPlotTargets &targets);
+
+// The envelope overlay: a table's plotted points in the colour, in place of what it showed.
+void PlotEnvelopeSeries(const TIntensityTable &envelope, TColor colour, const TPlotTargets &targets);
+void ClearEnvelopeSeries(const TPlotTargets &targets);

@@ -1,22 +1,24 @@
 #include "PlottedPoints.h"
 
-#include "Chart.h"
+#include "ChartView.h"
+#include "CurveDocument.h"
 
-#include <algorithm>
-
-std::vector<TPlotPoint> PlottedPoints(TChart &chart1, TChart &chart2, int index) {
-    const TLineSeries &position = chart1.Series(index);
-    const TLineSeries &angle = chart2.Series(index);
-    const int count = std::min(position.Count(), angle.Count());
+std::vector<TPlotPoint> PlottedPoints(const TIntensityTable &table) {
     std::vector<TPlotPoint> points;
-    points.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        points.push_back({position.XValue(i), angle.XValue(i), position.YValue(i)});
+    points.reserve(table.count);
+    for (std::size_t i = 1; i < table.count; ++i) {
+        const auto position = TablePoint(table, i, TChartView::Position);
+        const auto angle = TablePoint(table, i, TChartView::Angle);
+        if (position && angle)
+            points.push_back({position->x, angle->x, position->y});
+    }
     return points;
 }
 
-std::string PlottedDataText(TChart &chart1, TChart &chart2) {
-    if (chart1.Series(1).Count() == 0)
-        return PlotDataText(PlottedPoints(chart1, chart2, 0));
-    return PlotDataText(PlottedPoints(chart1, chart2, 1), PlottedPoints(chart1, chart2, 0));
+std::string PlottedDataText(const TCurveDocument &document) {
+    const TCurve *live = document.Live();
+    const std::vector<TPlotPoint> curve = live ? PlottedPoints(*live->table) : std::vector<TPlotPoint>{};
+    if (const TCurve *held = document.Held())
+        return PlotDataText(curve, PlottedPoints(*held->table));
+    return PlotDataText(curve);
 }

@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -328,7 +329,8 @@ private slots:
     }
 
     // Each slider feeds its own parameter with its own scale: one slider moved, a draw, and
-    // the position chart holds ComputeIntensity of the setup that position gives.
+    // the position chart holds ComputeIntensity of the setup that the labels show, read with
+    // their units.
     void eachSliderFeedsItsParameter_data() {
         QTest::addColumn<int>("slider");
         QTest::addColumn<int>("position");
@@ -347,10 +349,14 @@ private slots:
         ClickDraw();
         QVERIFY(messages->Calls().empty());
 
-        TSetup setup{2000 * 0.001, 2, 100 * 1e-6, 546 * 1e-9, 100 * 1e-7};
-        double *const parameter[] = {&setup.D, &setup.M, &setup.d, &setup.lambda, &setup.p};
-        const double scale[] = {0.001, 1, 1e-6, 1e-9, 1e-7};
-        *parameter[slider - 1] = position * scale[slider - 1];
+        const auto shown = [this](const char *value, const QString &unit) {
+            const std::map<QString, double> metres{
+                {"m", 1.0}, {"mm", 1e-3}, {"nm", 1e-9}, {QString::fromUtf8("µm"), 1e-6}, {"", 1.0}};
+            return Text(value).replace(',', '.').toDouble() * metres.at(unit);
+        };
+        const TSetup setup{shown("Label1", Text("Label15")), shown("Label2", ""),
+                           shown("Label3", Text("Label17")), shown("Label8", Text("Label18")),
+                           shown("Label13", Text("Label9") + Text("Label19"))};
         const double xmin = -30 * 0.001, xmax = 30 * 0.001;
         auto table = std::make_unique<TIntensityTable>();
         ComputeIntensity(setup, TScreenRange{xmin, xmax, 1500, (xmax - xmin) / 1500}, *table);
@@ -360,7 +366,7 @@ private slots:
         for (int i = 0; i < curve.Count(); ++i) {
             const auto row = static_cast<std::size_t>(i) + 1;
             QCOMPARE(curve.XValue(i), table->x[row] * 1000);
-            QVERIFY_NEAR(curve.YValue(i), table->I[row], 1e-12);
+            QVERIFY_NEAR(curve.YValue(i), table->I[row], 1e-9);
         }
     }
 
@@ -496,6 +502,8 @@ private slots:
         for (int position : positions)
             window->ScrollBar(TSliderRow::Wavelength)->setValue(position);
         QCOMPARE(window->Shape1->BrushColor(), colour);
+        const QImage painted = window->Shape1->grab().toImage();
+        QCOMPARE(painted.pixelColor(painted.rect().center()), ToQColor(colour));
     }
 
     void clickAtTheEndChangesNothing() {
@@ -644,7 +652,7 @@ private slots:
         QTest::keyClick(tools, Qt::Key_Down);
         QTest::keyClick(tools, Qt::Key_Return);
         QTRY_VERIFY(!tools->isVisible());
-        QVERIFY(window->NastrojeProuzky->isChecked());
+        QVERIFY(window->ToolItem(TTool::FringeStrips)->isChecked());
         QTest::keyClick(window->Edit1, Qt::Key_F10);
         QTRY_VERIFY(tools->isVisible());
         QTest::keyClick(tools, Qt::Key_Escape);

@@ -1,9 +1,9 @@
 #include "Chart.h"
 #include "Colors.h"
 #include "ColorConversion.h"
-#include "EnvelopeOverlay.h"
+#include "PlotCurve.h"
 #include "MainWindowFixture.h"
-#include "LightColour.h"
+#include "StripColourOfLight.h"
 #include "TestRegistry.h"
 #include "zakladni1.h"
 
@@ -28,8 +28,7 @@ QImage GrabClient(Tzakladni &window) {
 }
 
 QList<QAction *> CheckItems(Tzakladni &window) {
-    return {window.NastrojeProuzky, window.NastrojeObalka, window.NastrojeMaxima,
-            window.NastrojeOsa01};
+    return {window.ToolItems.begin(), window.ToolItems.end()};
 }
 
 void SwitchAll(Tzakladni &window, bool on) {
@@ -64,21 +63,37 @@ double IntensityAt(const TLineSeries &series, double x) {
 }
 
 // The columns of a strip whose colour is off by more than one step in a channel from the
-// strip colour of the curve's intensity at the column's middle.
-int ColumnsOffTheCurve(TChart &chart, std::size_t strip, const TLineSeries &curve, double nm) {
+// strip colour of the curve's intensity at the column's middle (in greys with blackOnly).
+int ColumnsOffTheCurve(TChart &chart, std::size_t strip, const TLineSeries &curve, double nm,
+                       bool blackOnly = false) {
     chart.Flush();
     const QImage image = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect band = chart.Strips().StripRect(strip);
     int off = 0;
     for (int column = band.left(); column <= band.right(); ++column) {
         const double x = chart.xAxis->pixelToCoord(column + 0.5);
-        const QColor expected = ToQColor(StripColour(nm, IntensityAt(curve, x)).value());
+        const double intensity = IntensityAt(curve, x);
+        const QColor expected = ToQColor(blackOnly ? GreyStripColour(intensity)
+                                                   : StripColour(nm, intensity).value());
         const QColor shown = image.pixelColor(column, band.center().y());
         off += std::abs(shown.red() - expected.red()) > 1 ||
                std::abs(shown.green() - expected.green()) > 1 ||
                std::abs(shown.blue() - expected.blue()) > 1;
     }
     return off;
+}
+
+// The pixels of the colour in the lower half of the plot area's column at x: the curve runs
+// high there at a principal maximum, so what is left are the mark's dots.
+int MarkPixels(TChart &chart, double x, const QColor &colour) {
+    chart.Flush();
+    const QImage image = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect plot = chart.axisRect()->rect();
+    const int column = qRound(chart.xAxis->coordToPixel(x));
+    int pixels = 0;
+    for (int row = plot.center().y(); row < plot.bottom(); ++row)
+        pixels += image.pixelColor(column, row) == colour;
+    return pixels;
 }
 
 } // namespace
@@ -170,7 +185,7 @@ private slots:
     // The envelope comes with a draw request, follows the next one, and a refused request
     // leaves it as it was; "Jen černě" makes it black.
     void envelopeFollowsAcceptedRequestsOnly() {
-        Window().NastrojeObalka->setChecked(true);
+        Window().ToolItem(TTool::Envelope)->setChecked(true);
         QCOMPARE(Window().Chart1->Series(EnvelopeSeriesIndex).Count(), 0); // nothing drawn yet
         DrawRange(Window(), "-30", "30");
         const std::vector<double> first = EnvelopeValues(*Window().Chart1);
@@ -187,14 +202,14 @@ private slots:
         Window().CheckBox3->setChecked(true);
         for (TChart *chart : {Window().Chart1, Window().Chart2})
             QCOMPARE(chart->Series(EnvelopeSeriesIndex).SeriesColor(), clBlack);
-        Window().NastrojeObalka->setChecked(false);
+        Window().ToolItem(TTool::Envelope)->setChecked(false);
         QCOMPARE(Window().Chart1->Series(EnvelopeSeriesIndex).Count(), 0);
     }
 
     // The order marks appear at once for the last accepted draw and follow a zoom.
     void orderMarksAppearAndFollowZoom() {
         DrawRange(Window(), "-30", "30");
-        Window().NastrojeMaxima->setChecked(true);
+        Window().ToolItem(TTool::OrderMarks)->setChecked(true);
         Window().Chart1->Flush();
         QCOMPARE(Window().Chart1->Marks().Marks().size(), std::size_t(5));
         const QRect plot = Window().Chart1->axisRect()->rect();
@@ -211,7 +226,7 @@ private slots:
     // held curve its strip lies above the active one's; switched off, the strips are gone.
     void fringeStripsShowTheCurves() {
         DrawRange(Window(), "-30", "30");
-        Window().NastrojeProuzky->setChecked(true);
+        Window().ToolItem(TTool::FringeStrips)->setChecked(true);
         for (TChart *chart : {Window().Chart1, Window().Chart2}) {
             QCOMPARE(chart->Strips().Strips().size(), std::size_t(1));
             chart->show();
@@ -225,8 +240,29 @@ private slots:
         QCOMPARE(chart.Strips().Strips().size(), std::size_t(2));
         QCOMPARE(ColumnsOffTheCurve(chart, 0, chart.Series(0), 546), 0);
         QCOMPARE(ColumnsOffTheCurve(chart, 1, chart.Series(1), 650), 0);
-        Window().NastrojeProuzky->setChecked(false);
+        Window().ToolItem(TTool::FringeStrips)->setChecked(false);
         QVERIFY(chart.Strips().Strips().empty());
+    }
+
+    // "Jen černě" draws the marks black and the strips in greys, at once and in later draws;
+    // without it they are dark grey and in the light's colour.
+    void blackOnlyReachesMarksAndStrips() {
+        const QColor markGrey(64, 64, 64), black(Qt::black);
+        DrawRange(Window(), "-30", "30");
+        Window().ToolItem(TTool::OrderMarks)->setChecked(true);
+        Window().ToolItem(TTool::FringeStrips)->setChecked(true);
+        TChart &chart = *Window().Chart1;
+        chart.show();
+        QVERIFY(MarkPixels(chart, 0.0, markGrey) > 10);
+        QCOMPARE(MarkPixels(chart, 0.0, black), 0);
+        QCOMPARE(ColumnsOffTheCurve(chart, 0, chart.Series(0), 546), 0);
+        Window().CheckBox3->setChecked(true);
+        for (const char *when : {"at once", "after a draw"}) {
+            QVERIFY2(MarkPixels(chart, 0.0, black) > 10, when);
+            QVERIFY2(MarkPixels(chart, 0.0, markGrey) == 0, when);
+            QVERIFY2(ColumnsOffTheCurve(chart, 0, chart.Series(0), 546, true) == 0, when);
+            Window().Button1->click();
+        }
     }
 
     // "Osa intenzity 0 až 1" sets both charts' left axis to 0 ... 1 at once and back.
@@ -234,13 +270,13 @@ private slots:
         DrawRange(Window(), "5", "30"); // off the central peak: the data's span is not 0 ... 1
         const QCPRange own = Window().Chart1->yAxis->range();
         QVERIFY(own.lower > 0.0);
-        Window().NastrojeOsa01->setChecked(true);
+        Window().ToolItem(TTool::UnitIntensityAxis)->setChecked(true);
         for (TChart *chart : {Window().Chart1, Window().Chart2}) {
             chart->Flush();
             QCOMPARE(chart->yAxis->range().lower, 0.0);
             QCOMPARE(chart->yAxis->range().upper, 1.0);
         }
-        Window().NastrojeOsa01->setChecked(false);
+        Window().ToolItem(TTool::UnitIntensityAxis)->setChecked(false);
         Window().Chart1->Flush();
         QCOMPARE(Window().Chart1->yAxis->range(), own);
     }
@@ -259,6 +295,38 @@ private slots:
         const QStringList held =
             QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(held[1].split('\t').size(), 6);
+    }
+
+    // The picture is the chart on display, the angle chart in the angle view, as it paints.
+    void savedPictureIsTheShownChart_data() {
+        QTest::addColumn<bool>("angleView");
+        QTest::newRow("position chart") << false;
+        QTest::newRow("angle chart") << true;
+    }
+    void savedPictureIsTheShownChart() {
+        QFETCH(bool, angleView);
+        if (angleView)
+            Window().findChild<QAbstractButton *>("RadioGroup1Item1")->click();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("graf.png");
+        Window().SetPicturePathChooser([&](QWidget *) { return path; });
+        Window().Button1->click();
+        Window().NastrojeUlozit->trigger();
+        TChart &shown = angleView ? *Window().Chart2 : *Window().Chart1;
+        QVERIFY(shown.isVisible());
+        const QImage saved(path);
+        TChart &hidden = angleView ? *Window().Chart1 : *Window().Chart2;
+        // The picture is rendered anew, so the curve's and the labels' pixels may differ from
+        // the widget's; below the tick labels only the bottom axis' title is drawn, and it
+        // names the chart.
+        const int top = shown.axisRect()->rect().bottom() + 20;
+        const auto titleBand = [top](const QImage &image) {
+            return image.convertToFormat(QImage::Format_RGB32)
+                .copy(0, top, image.width(), image.height() - top);
+        };
+        QCOMPARE(saved.size(), shown.size());
+        QCOMPARE(titleBand(saved), titleBand(shown.grab().toImage()));
+        QVERIFY(titleBand(saved) != titleBand(hidden.grab().toImage()));
     }
 
     // "Uložit graf…" writes the chart on display to the chosen file in the format its suffix

@@ -1,10 +1,12 @@
 #include "Envelope.h"
 #include "FuzzyCompare.h"
 #include "Intensity.h"
+#include "IntensityFactors.h"
 #include "PlotValues.h"
 #include "TestRegistry.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -26,8 +28,25 @@ struct TCurveAndEnvelope {
 TCurveAndEnvelope Compute(const TSetup &s, const TScreenRange &range) {
     TCurveAndEnvelope tables;
     ComputeIntensity(s, range, *tables.curve);
-    ComputeEnvelope(s, *tables.curve, *tables.envelope);
+    ComputeEnvelopeOfNormalisedCurve(s, *tables.curve, *tables.envelope);
     return tables;
+}
+
+// The envelope the long way, for any curve table: M^2 * amplitude^2 at every position,
+// divided by the largest raw value of the curve, found again point by point.
+void FullEnvelope(const TSetup &s, const TIntensityTable &curve, TIntensityTable &envelope) {
+    const TWaveFactors factors = WaveFactors(s);
+    double curveMaximum = 0.0;
+    for (std::size_t i = 0; i < curve.count; ++i) {
+        const TIntensityFactors q = IntensityFactors(s, factors, curve.x[i]);
+        curveMaximum = std::max(curveMaximum, RawIntensity(q));
+        envelope.x[i] = curve.x[i];
+        envelope.theta[i] = curve.theta[i];
+        envelope.I[i] = q.amplitude * q.amplitude * (s.M * s.M);
+    }
+    envelope.count = curve.count;
+    for (std::size_t i = 0; i < curve.count; ++i)
+        envelope.I[i] = curveMaximum > 0.0 ? envelope.I[i] / curveMaximum : 0.0;
 }
 
 // The tables of the current row of a range table: M apertures over xminMm ... xmaxMm in N
@@ -83,8 +102,8 @@ private slots:
         }
     }
 
-    // The shortcut for a normalised curve gives the full computation's values bit for bit,
-    // an all-zero curve (every point too far out) included.
+    // The shortcut for a normalised curve gives the long way's values bit for bit, an
+    // all-zero curve (every point too far out) included.
     void normalisedCurveShortcutIsTheSame_data() {
         neverBelowTheCurve_data();
         // clang-format off
@@ -94,13 +113,14 @@ private slots:
     void normalisedCurveShortcutIsTheSame() {
         TSetup s;
         const TCurveAndEnvelope t = ComputeRangeRow(s);
-        TIntensityTable shortcut;
-        ComputeEnvelopeOfNormalisedCurve(s, *t.curve, shortcut);
-        QCOMPARE(shortcut.count, t.envelope->count);
+        const auto full = std::make_unique<TIntensityTable>();
+        FullEnvelope(s, *t.curve, *full);
+        const TIntensityTable &shortcut = *t.envelope;
+        QCOMPARE(shortcut.count, full->count);
         for (std::size_t i = 0; i < shortcut.count; ++i) {
-            QVERIFY(shortcut.x[i] == t.envelope->x[i]);
-            QVERIFY(shortcut.theta[i] == t.envelope->theta[i]);
-            QVERIFY2(shortcut.I[i] == t.envelope->I[i], qPrintable(QString::number(i)));
+            QVERIFY(shortcut.x[i] == full->x[i]);
+            QVERIFY(shortcut.theta[i] == full->theta[i]);
+            QVERIFY2(shortcut.I[i] == full->I[i], qPrintable(QString::number(i)));
         }
     }
 
@@ -182,7 +202,7 @@ private slots:
         TSetup s = StartupSetup();
         s.M = 5;
         TCurveAndEnvelope t = Compute(s, Range(-0.03, 0.03, 1500));
-        ComputeEnvelope(s, *t.curve, *t.curve);
+        ComputeEnvelopeOfNormalisedCurve(s, *t.curve, *t.curve);
         for (std::size_t i = 0; i < t.curve->count; ++i)
             QVERIFY(t.curve->I[i] == t.envelope->I[i]);
     }

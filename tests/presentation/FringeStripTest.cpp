@@ -1,11 +1,14 @@
 #include "FringeStrip.h"
 
-#include "Chart.h"
 #include "Colors.h"
-#include "LightColour.h"
+#include "Curve.h"
+#include "StripColourOfLight.h"
 #include "TestRegistry.h"
 
 #include <QTest>
+#include <cmath>
+
+Q_DECLARE_METATYPE(TChartView)
 
 namespace {
 
@@ -67,15 +70,33 @@ private slots:
         QCOMPARE(strip.colourAt(0.0), clGray);
     }
 
-    // A plotted series gives the strip of its own points.
-    void stripOfASeries() {
-        TChart chart;
-        TLineSeries &series = chart.AddSeries("reálná", clRed);
-        for (int i = 0; i <= 20; ++i)
-            series.AddXY(i * 0.5, (i % 4) / 4.0);
-        const TChartStrip strip = FringeStrip(series, 650, false);
-        for (int i = 0; i <= 20; ++i)
-            QCOMPARE(strip.colourAt(series.XValue(i)), StripColour(650, series.YValue(i)).value());
+    // A curve gives the strip of its plotted points (from the second on) in each chart's view:
+    // millimetres on the position chart, degrees on the angle chart.
+    void stripOfACurve_data() {
+        QTest::addColumn<TChartView>("view");
+        QTest::newRow("position") << TChartView::Position;
+        QTest::newRow("angle") << TChartView::Angle;
+    }
+    void stripOfACurve() {
+        QFETCH(TChartView, view);
+        TCurve curve;
+        curve.wavelengthNm = 650;
+        TIntensityTable &table = *curve.table;
+        table.count = 21;
+        for (std::size_t i = 0; i < table.count; ++i) {
+            table.x[i] = (double(i) - 10) * 1e-3;
+            table.theta[i] = std::atan(table.x[i] / 2.0);
+            table.I[i] = double(i % 4) / 4.0;
+        }
+        const TChartStrip strip = FringeStrip(curve, view, false);
+        for (std::size_t i = 1; i < table.count; ++i) {
+            const double at = view == TChartView::Position ? table.x[i] * 1000
+                                                           : table.theta[i] * 57.29577951;
+            QCOMPARE(strip.colourAt(at), StripColour(650, table.I[i]).value());
+        }
+        // The first point is not plotted: left of the second one the strip is dark.
+        const double left = view == TChartView::Position ? -9.5 : std::atan(-9.5e-3 / 2.0) * 57.29577951;
+        QCOMPARE(strip.colourAt(left), StripColour(650, 0.0).value());
     }
 };
 

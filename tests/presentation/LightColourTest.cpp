@@ -1,4 +1,4 @@
-#include "LightColour.h"
+#include "StripColourOfLight.h"
 #include "ColourMatching.h"
 #include "FuzzyCompare.h"
 #include "TestRegistry.h"

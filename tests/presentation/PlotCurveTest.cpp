@@ -1,7 +1,7 @@
 #include "PlotCurve.h"
 #include "Chart.h"
 #include "Colors.h"
-#include "Intensity.h"
+#include "CurveDocument.h"
 #include "PlotValues.h"
 #include "TestRegistry.h"
 
@@ -10,25 +10,28 @@
 
 namespace {
 
-// Two charts, as the main window has them, and the option boxes' states.
+// Two charts, as the main window has them, the document and "Fixuj".
 struct PlotFixture {
     TChart chart1, chart2;
-    TPlotOptions options;
-    TIntensityTable table;
+    TCurveDocument document;
+    bool hold = false;
     TSetup setup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
 
     PlotFixture() {
-        for (TChart *chart : {&chart1, &chart2}) {
-            chart->AddSeries("reálná", clRed);
-            chart->AddSeries("imaginární", clBlue);
-        }
+        for (TChart *chart : {&chart1, &chart2})
+            AddCurveSeries(*chart);
     }
     void Draw(int wavelengthPosition, double xminMm = -30, double xmaxMm = 30, double N = 1500) {
         setup.lambda = wavelengthPosition * 1e-9;
+        TDrawRequest request;
+        request.setup = setup;
+        request.wavelengthNm = setup.lambda / 1e-9;
         const double xmin = xminMm * 0.001, xmax = xmaxMm * 0.001;
-        ComputeIntensity(setup, TScreenRange{xmin, xmax, N, (xmax - xmin) / N}, table);
-        PlotCurve(table, setup.lambda / 1e-9, TPlotTargets{chart1, chart2}, options);
+        request.range = TScreenRange{xmin, xmax, N, (xmax - xmin) / N};
+        document.Draw(request, hold);
+        PlotCurve(document, TPlotTargets{chart1, chart2});
     }
+    const TIntensityTable &Table() const { return *document.Live()->table; }
 };
 
 } // namespace
@@ -39,7 +42,8 @@ private slots:
     void firstDrawFillsSeriesZeroOfBoth() {
         PlotFixture f;
         f.Draw(546);
-        QCOMPARE(f.table.count, std::size_t(1501));
+        const TIntensityTable &table = f.Table();
+        QCOMPARE(table.count, std::size_t(1501));
         for (TChart *chart : {&f.chart1, &f.chart2}) {
             QCOMPARE(chart->Series(0).Count(), 1500);
             QCOMPARE(chart->Series(0).SeriesColor(), clLime);
@@ -47,19 +51,19 @@ private slots:
         }
         // From index 1 on: millimetres on the first chart, degrees on the second.
         for (int i : {0, 749, 1499}) {
-            const double x = f.table.x[static_cast<std::size_t>(i) + 1];
+            const double x = table.x[static_cast<std::size_t>(i) + 1];
             QCOMPARE(f.chart1.Series(0).XValue(i), x * 1000);
             QCOMPARE(f.chart2.Series(0).XValue(i), std::atan(x / 2.0) * 57.29577951);
             QVERIFY(f.chart2.Series(0).XValue(i) == AngleDegrees(x, f.setup.D)); // exactly
-            QCOMPARE(f.chart1.Series(0).YValue(i), f.table.I[static_cast<std::size_t>(i) + 1]);
-            QCOMPARE(f.chart2.Series(0).YValue(i), f.table.I[static_cast<std::size_t>(i) + 1]);
+            QCOMPARE(f.chart1.Series(0).YValue(i), table.I[static_cast<std::size_t>(i) + 1]);
+            QCOMPARE(f.chart2.Series(0).YValue(i), table.I[static_cast<std::size_t>(i) + 1]);
         }
     }
 
     void lowerEndIsNotPlotted() {
         PlotFixture f;
         f.Draw(546, 0, 30, 1500);
-        QCOMPARE(f.table.x[0], 0.0);
+        QCOMPARE(f.Table().x[0], 0.0);
         QCOMPARE(f.chart1.Series(0).XValue(0), 0.03 / 1500 * 1000);
         QVERIFY(f.chart1.Series(0).XValue(0) > 0);
     }
@@ -68,14 +72,19 @@ private slots:
     // never reach a chart; the finite points around them still do.
     void nonFiniteValuesAreLeftOut() {
         PlotFixture f;
-        f.table.count = 12;
-        for (std::size_t i = 0; i < f.table.count; ++i) {
-            f.table.x[i] = (static_cast<double>(i) - 6) * 1e306; // only i = 6 stays finite in mm
-            f.table.theta[i] = std::atan(f.table.x[i] / f.setup.D);
-            f.table.I[i] = 0.5;
+        TCurve curve;
+        curve.setup = f.setup;
+        curve.wavelengthNm = 546;
+        TIntensityTable &table = *curve.table;
+        table.count = 12;
+        for (std::size_t i = 0; i < table.count; ++i) {
+            table.x[i] = (static_cast<double>(i) - 6) * 1e306; // only i = 6 stays finite in mm
+            table.theta[i] = std::atan(table.x[i] / f.setup.D);
+            table.I[i] = 0.5;
         }
-        f.table.I[3] = std::nan("");
-        PlotCurve(f.table, 546, TPlotTargets{f.chart1, f.chart2}, f.options);
+        table.I[3] = std::nan("");
+        f.document.Accept(std::move(curve), false);
+        PlotCurve(f.document, TPlotTargets{f.chart1, f.chart2});
         QCOMPARE(f.chart1.Series(0).Count(), 1);
         QCOMPARE(f.chart1.Series(0).XValue(0), 0.0);
         QCOMPARE(f.chart2.Series(0).Count(), 10); // i = 1 ... 11 without the NaN at i = 3
@@ -91,7 +100,7 @@ private slots:
         PlotFixture f;
         f.Draw(546);
         const double heldY = f.chart1.Series(0).YValue(300);
-        f.options.Hold = true;
+        f.hold = true;
         f.Draw(650);
         f.Draw(700, -20, 20, 999);
         for (TChart *chart : {&f.chart1, &f.chart2}) {
@@ -102,7 +111,7 @@ private slots:
         }
         QCOMPARE(f.chart1.Series(0).YValue(300), heldY);
 
-        f.options.Hold = false;
+        f.hold = false;
         f.Draw(450);
         for (TChart *chart : {&f.chart1, &f.chart2}) {
             QCOMPARE(chart->Series(0).Count(), 1500);
@@ -127,7 +136,7 @@ private slots:
         QFETCH(bool, blackOnly);
         QFETCH(TColor, colour);
         PlotFixture f;
-        f.options.BlackOnly = blackOnly;
+        f.document.SetBlackOnly(blackOnly);
         for (int nm : wavelengths)
             f.Draw(nm);
         QCOMPARE(f.chart1.Series(0).SeriesColor(), colour);

@@ -47,25 +47,22 @@ private slots:
     void justInsideEachBound_data() {
         QTest::addColumn<double>("nm");
         QTest::addColumn<TColor>("colour");
-        const struct {
-            double above, below;
-            TColor colour;
-            const char *name;
-        } bands[] = {{381, 410, clPurple, "purple"},       {410, 450, clBlue, "blue"},
-                     {450, 490, clHighlight, "highlight"}, {490, 580, clLime, "lime"},
-                     {580, 630, clYellow, "yellow"},       {630, 750, clRed, "red"}};
-        const double infinity = std::numeric_limits<double>::infinity();
+        const double up = std::numeric_limits<double>::infinity(), down = -up;
         // clang-format off
-        QTest::newRow("just below 380: black") << std::nextafter(380.0, -infinity) << clBlack;
-        // clang-format on
-        for (const auto &band : bands) {
-            // clang-format off
-            QTest::addRow("just above %g: %s", band.above, band.name) << std::nextafter(band.above, infinity) << band.colour;
-            QTest::addRow("just below %g: %s", band.below, band.name) << std::nextafter(band.below, -infinity) << band.colour;
-            // clang-format on
-        }
-        // clang-format off
-        QTest::newRow("just above 750: black") << std::nextafter(750.0, infinity) << clBlack;
+        QTest::newRow("just below 380: black") << std::nextafter(380.0, down) << clBlack;
+        QTest::newRow("just above 381: purple") << std::nextafter(381.0, up) << clPurple;
+        QTest::newRow("just below 410: purple") << std::nextafter(410.0, down) << clPurple;
+        QTest::newRow("just above 410: blue") << std::nextafter(410.0, up) << clBlue;
+        QTest::newRow("just below 450: blue") << std::nextafter(450.0, down) << clBlue;
+        QTest::newRow("just above 450: highlight") << std::nextafter(450.0, up) << clHighlight;
+        QTest::newRow("just below 490: highlight") << std::nextafter(490.0, down) << clHighlight;
+        QTest::newRow("just above 490: lime") << std::nextafter(490.0, up) << clLime;
+        QTest::newRow("just below 580: lime") << std::nextafter(580.0, down) << clLime;
+        QTest::newRow("just above 580: yellow") << std::nextafter(580.0, up) << clYellow;
+        QTest::newRow("just below 630: yellow") << std::nextafter(630.0, down) << clYellow;
+        QTest::newRow("just above 630: red") << std::nextafter(630.0, up) << clRed;
+        QTest::newRow("just below 750: red") << std::nextafter(750.0, down) << clRed;
+        QTest::newRow("just above 750: black") << std::nextafter(750.0, up) << clBlack;
         // clang-format on
     }
     void justInsideEachBound() {

@@ -1,13 +1,14 @@
-#include "TeachingTools.h"
+#include "CurveViews.h"
 #include "Chart.h"
 #include "Colors.h"
-#include "EnvelopeOverlay.h"
-#include "Intensity.h"
+#include "CurveDocument.h"
+#include "StripColourOfLight.h"
 #include "OrderMarksOverlay.h"
 #include "PlottedPoints.h"
 #include "TestRegistry.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 Q_DECLARE_METATYPE(TSetup)
@@ -17,28 +18,31 @@ namespace {
 
 constexpr double DesignDegreesPerRadian = 57.29577951;
 
-// Two charts as the main window has them, a computed curve and the tools' states.
+// Two charts as the main window has them, the document and its views.
 struct ToolsFixture {
     TChart chart1, chart2;
-    TIntensityTable table, scratch;
+    TCurveDocument document;
+    TCurveViews views{TPlotTargets{chart1, chart2}};
     TSetup setup;
-    TToolStates states;
-    bool hold = false, blackOnly = false;
+    bool hold = false;
 
     explicit ToolsFixture(const TSetup &s) : setup(s) {
-        for (TChart *chart : {&chart1, &chart2}) {
-            chart->AddSeries("reálná", clRed);
-            chart->AddSeries("imaginární", clBlue);
-            AddEnvelopeSeries(*chart);
-        }
+        for (TChart *chart : {&chart1, &chart2})
+            AddCurveSeries(*chart);
     }
-    TPlotTargets Targets() { return {chart1, chart2}; }
+    // The listed tools on, every other one off.
+    void SetTools(std::initializer_list<TTool> on) {
+        for (TTool tool : AllTools)
+            document.SetTool(tool, std::find(on.begin(), on.end(), tool) != on.end());
+    }
     void Draw(double xminMm, double xmaxMm, double N) {
+        TDrawRequest request;
+        request.setup = setup;
+        request.wavelengthNm = 546;
         const double xmin = xminMm * 0.001, xmax = xmaxMm * 0.001;
-        ComputeIntensity(setup, TScreenRange{xmin, xmax, N, (xmax - xmin) / N}, table);
-        PlotCurve(table, 546, Targets(), TPlotOptions{hold, blackOnly});
-        const TAcceptedDraw drawn{table, setup};
-        ApplyTools(states, &drawn, Targets(), blackOnly, scratch);
+        request.range = TScreenRange{xmin, xmax, N, (xmax - xmin) / N};
+        document.Draw(request, hold);
+        views.ShowDrawnCurve(document);
     }
 };
 
@@ -63,7 +67,7 @@ int NearestIndex(const TLineSeries &series, double x) {
 
 } // namespace
 
-class TeachingToolsTest : public QObject {
+class CurveViewsTest : public QObject {
     Q_OBJECT
 private slots:
     // The envelope lies on or above the curve at every plotted point and touches it at the
@@ -83,8 +87,8 @@ private slots:
         QFETCH(bool, hold);
         QFETCH(bool, blackOnly);
         ToolsFixture f(TSetup{2.0, M, 0.1e-3, 546e-9, 30e-6});
-        f.states.Envelope = true;
-        f.blackOnly = blackOnly;
+        f.SetTools({TTool::Envelope});
+        f.document.SetBlackOnly(blackOnly);
         f.Draw(-30, 30, 1500);
         f.hold = hold;
         f.Draw(-30, 30, 1500);
@@ -113,18 +117,22 @@ private slots:
 
     // Switched off, or before any accepted draw, the envelope and the marks are gone.
     void toolsOffLeaveNothing() {
-        ToolsFixture f(TSetup{2.0, 3.0, 0.1e-3, 546e-9, 30e-6});
-        f.states = {true, true, true};
-        f.Draw(-30, 30, 1500);
-        f.states = {};
-        const TAcceptedDraw drawn{f.table, f.setup};
-        ApplyTools(f.states, &drawn, f.Targets(), false, f.scratch);
-        f.states = {true, true, false};
-        ApplyTools(f.states, nullptr, f.Targets(), false, f.scratch);
-        for (TChart *chart : {&f.chart1, &f.chart2}) {
-            chart->Flush();
-            QCOMPARE(chart->Series(EnvelopeSeriesIndex).Count(), 0);
-            QVERIFY(chart->Marks().Marks().empty());
+        const TSetup setup{2.0, 3.0, 0.1e-3, 546e-9, 30e-6};
+        ToolsFixture off(setup);
+        off.SetTools({TTool::FringeStrips, TTool::Envelope, TTool::OrderMarks});
+        off.Draw(-30, 30, 1500);
+        off.SetTools({});
+        off.views.ShowTools(off.document);
+        ToolsFixture undrawn(setup);
+        undrawn.SetTools({TTool::FringeStrips, TTool::Envelope, TTool::OrderMarks});
+        undrawn.views.ShowTools(undrawn.document);
+        for (ToolsFixture *f : {&off, &undrawn}) {
+            for (TChart *chart : {&f->chart1, &f->chart2}) {
+                chart->Flush();
+                QCOMPARE(chart->Series(EnvelopeSeriesIndex).Count(), 0);
+                QVERIFY(chart->Marks().Marks().empty());
+                QVERIFY(chart->Strips().Strips().empty());
+            }
         }
     }
 
@@ -182,6 +190,45 @@ private slots:
         }
     }
 
+    // With a held curve on another grid (range and step count) than the live one, each view
+    // follows its own curve: the series, the strips, the envelope and the copied columns.
+    void holdOnAnotherGrid() {
+        ToolsFixture f(TSetup{2.0, 5.0, 0.1e-3, 546e-9, 30e-6});
+        f.SetTools({TTool::FringeStrips, TTool::Envelope});
+        f.Draw(-30, 30, 1500);
+        f.hold = true;
+        f.setup.M = 3; // another curve at the same wavelength: the strips' colour alone cannot tell
+        f.Draw(-10, 10, 999);
+        const TIntensityTable &held = *f.document.Held()->table;
+        const TIntensityTable &live = *f.document.Live()->table;
+        for (TChart *chart : {&f.chart1, &f.chart2}) {
+            QCOMPARE(chart->Series(0).Count(), 1500);
+            QCOMPARE(chart->Series(1).Count(), 999);
+            QCOMPARE(chart->Series(EnvelopeSeriesIndex).Count(), 999);
+            const std::vector<TChartStrip> &strips = chart->Strips().Strips();
+            QCOMPARE(strips.size(), std::size_t(2));
+            const bool position = chart == &f.chart1;
+            const auto at = [position](const TIntensityTable &table, std::size_t i) {
+                return position ? table.x[i] * 1000 : table.theta[i] * DesignDegreesPerRadian;
+            };
+            for (std::size_t i : {std::size_t(1), std::size_t(510), std::size_t(640), std::size_t(777)}) {
+                QCOMPARE(strips[0].colourAt(at(held, i)), StripColour(546, held.I[i]).value());
+                QCOMPARE(chart->Series(0).YValue(int(i) - 1), held.I[i]);
+            }
+            for (std::size_t i : {std::size_t(1), std::size_t(333), std::size_t(999)}) {
+                QCOMPARE(strips[1].colourAt(at(live, i)), StripColour(546, live.I[i]).value());
+                QCOMPARE(chart->Series(EnvelopeSeriesIndex).XValue(int(i) - 1), at(live, i));
+            }
+            QCOMPARE(strips[1].colourAt(at(held, 1)), StripColour(546, 0.0).value()); // beyond the live curve
+        }
+        const QStringList rows = QString::fromStdString(PlottedDataText(f.document))
+                                     .split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 1 + 1500);
+        QCOMPARE(rows[999].split('\t').value(0).toDouble(), live.x[999] * 1000);
+        QCOMPARE(rows[1000].split('\t').value(0), QString()); // the live curve has ended
+        QCOMPARE(rows[1500].split('\t').value(3).toDouble(), held.x[1500] * 1000);
+    }
+
     // Rows and columns of the copied text: a header and one row per plotted point, three
     // columns, six with a held curve (the active one first).
     void copiedTextHoldsThePlottedPoints_data() {
@@ -196,11 +243,11 @@ private slots:
         QFETCH(bool, hold);
         QFETCH(int, columns);
         ToolsFixture f(TSetup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6});
-        f.states.Envelope = true; // an overlay does not reach the text
+        f.SetTools({TTool::Envelope}); // an overlay does not reach the text
         f.Draw(-30, 30, 200);
         f.hold = hold;
         f.Draw(-10, 10, 100);
-        const QStringList rows = QString::fromStdString(PlottedDataText(f.chart1, f.chart2))
+        const QStringList rows = QString::fromStdString(PlottedDataText(f.document))
                                      .split('\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), 1 + (hold ? 200 : 100));
         const QStringList first = rows[1].split('\t');
@@ -215,5 +262,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(TeachingToolsTest);
-#include "TeachingToolsTest.moc"
+REGISTER_TEST(CurveViewsTest);
+#include "CurveViewsTest.moc"

@@ -1,0 +1,26 @@
+#include "CurveViews.h"
+
+#include "ChartInteractions.h"
+#include "CurveDocument.h"
+#include "ToolList.h"
+
+TCurveViews::TCurveViews(const TPlotTargets &targets)
+    : targets_(targets), envelope_(std::make_unique<TIntensityTable>()) {}
+
+TCurveViews::~TCurveViews() = default;
+
+void TCurveViews::ShowDrawnCurve(const TCurveDocument &document) {
+    PlotCurve(document, targets_);
+    ShowTools(document);
+}
+
+void TCurveViews::ShowTools(const TCurveDocument &document) {
+    TToolScratch scratch{*envelope_};
+    for (const TToolItem &item : ToolList())
+        item.show(document, targets_, scratch);
+}
+
+void TCurveViews::ShowBlackOnly(const TCurveDocument &document) {
+    MakeAllSeriesBlack(targets_.Chart1, targets_.Chart2);
+    ShowTools(document);
+}

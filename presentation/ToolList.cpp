@@ -1,0 +1,46 @@
+#include "ToolList.h"
+
+#include "EnvelopeOverlay.h"
+#include "FringeStrip.h"
+#include "OrderMarksOverlay.h"
+#include "UnitIntensityAxis.h"
+
+namespace {
+
+constexpr std::array<TToolItem, AllTools.size()> Items{{
+    {TTool::FringeStrips, "NastrojeProuzky", "Proužky na stínítku",
+     [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
+         ShowFringeStrips(document, targets);
+     }},
+    {TTool::Envelope, "NastrojeObalka", "Obálka jednoho otvoru",
+     [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &scratch) {
+         ShowEnvelope(document, targets, scratch.envelope);
+     }},
+    {TTool::OrderMarks, "NastrojeMaxima", "Polohy hlavních maxim",
+     [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
+         ShowOrderMarks(document, targets);
+     }},
+    {TTool::UnitIntensityAxis, "NastrojeOsa01", "Osa intenzity 0 až 1",
+     [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
+         ShowUnitIntensityAxis(document, targets);
+     }},
+}};
+
+// Every tool has exactly one item.
+constexpr bool EveryToolListedOnce() {
+    for (const TTool tool : AllTools) {
+        int items = 0;
+        for (const TToolItem &item : Items)
+            items += item.tool == tool ? 1 : 0;
+        if (items != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryToolListedOnce());
+
+} // namespace
+
+const std::array<TToolItem, AllTools.size()> &ToolList() {
+    return Items;
+}
