@@ -4,6 +4,3 @@
 #include <cstdint>
 
 using TColor = std::uint32_t;
-
-// The chart's "use the series colour" value for a point.
-constexpr TColor clTeeColor = 0x20000000;

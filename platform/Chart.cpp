@@ -6,29 +6,16 @@
 #include "ChartDecimation.h"
 #include "ChartDeviceGrid.h"
 #include "ChartGraph.h"
-#include "ChartMouseRules.h"
-#include "ChartPaintBuffer.h"
+#include "ChartLayers.h"
 #include "ColorConversion.h"
 #include "VectorState.h"
 
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
-
-// The curves' layer, with a paint buffer of its own, holding the grid below the curves. It
-// lies below all other layers: those draw nothing inside the plot area but the axes, which
-// belong above the curves.
-const QString GraphsLayer = QStringLiteral("graphs");
-// QCustomPlot gives the first buffer to the layers below the lowest buffered one, and the
-// graphs layer is the lowest of all: its buffer is the second, the first stays empty.
-constexpr qsizetype GraphsBufferIndex = 1;
-// The top layer: everything above the graphs shares one buffer with the bevel, drawn last.
-const QString BevelLayer = QStringLiteral("bevel");
 
 // How far beyond each edge of the plot area a curve's pen reaches, in logical pixels.
 constexpr double PenReach = 2.0;
@@ -52,51 +39,14 @@ double AxisValueAt(const QCPAxis &axis, int pixel) {
 
 } // namespace
 
-TLineSeries::TLineSeries(TChart &owner, std::string title, TColor color, const TSeriesPen &pen)
-    : owner_(owner), title_(std::move(title)), color_(color), pen_(pen) {}
-
-void TLineSeries::SetSeriesColor(TColor color) {
-    color_ = color;
-    owner_.DataChanged();
-}
-
-void TLineSeries::SetPen(const TSeriesPen &pen) {
-    pen_ = pen;
-    owner_.DataChanged();
-}
-
-void TLineSeries::Clear() {
-    x_.clear();
-    y_.clear();
-    yExtent_ = {};
-    owner_.DataChanged();
-}
-
-void TLineSeries::InsertXY(double x, double y) {
-    const auto at = std::upper_bound(x_.begin(), x_.end(), x) - x_.begin();
-    x_.insert(x_.begin() + at, x);
-    y_.insert(y_.begin() + at, y);
-    yExtent_.Include(y);
-    owner_.DataChanged();
-}
-
-void TLineSeries::GetCursorValues(double &x, double &y) const {
-    owner_.CursorValues(x, y);
-}
-
 TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
     ApplyChartAppearance(*this);
-    addLayer(GraphsLayer, layer(0), limBelow);
-    layer(GraphsLayer)->setMode(QCPLayer::lmBuffered);
-    xAxis->grid()->setLayer(GraphsLayer);
-    yAxis->grid()->setLayer(GraphsLayer);
+    AddChartLayers(*this);
     marks_ = new TChartMarks(this);
-    marks_->setLayer(GraphsLayer);
+    marks_->setLayer(ChartGraphsLayer);
     strips_ = new TChartStrips(this);
-    strips_->setLayer(GraphsLayer);
-    layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical); // holds nothing of ours
-    addLayer(BevelLayer, layer(layerCount() - 1), limAbove);
-    (new TChartBevel(this))->setLayer(BevelLayer);
+    strips_->setLayer(ChartGraphsLayer);
+    (new TChartBevel(this))->setLayer(ChartBevelLayer);
     InstallPaintBuffers();
     connect(this, &QCustomPlot::afterReplot, this,
             [this] { drawnAxes_ = CurrentAxesPicture(*this); });
@@ -105,34 +55,32 @@ TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
 
 TChart::~TChart() = default;
 
-// Our buffers in place of QCustomPlot's, the graphs layer's filled with the background: it
-// covers the whole chart, so a paint needs no background fill and copies it instead of
-// blending it.
 void TChart::InstallPaintBuffers() {
     setupPaintBuffers(); // QCustomPlot's assignment of the layers to buffers
-    for (qsizetype i = 0; i < mPaintBuffers.size(); ++i) {
-        const QColor fill = i == GraphsBufferIndex ? mBackgroundBrush.color() : QColor();
-        mPaintBuffers[i].reset(
-            new TChartPaintBuffer(viewport().size(), mBufferDevicePixelRatio, fill));
-    }
+    ReplacePaintBuffers(mPaintBuffers, viewport().size(), mBufferDevicePixelRatio,
+                        mBackgroundBrush.color());
     setupPaintBuffers(); // the layers take the new buffers
 }
 
 TLineSeries &TChart::AddSeries(const std::string &title, TColor color, const TSeriesPen &pen) {
-    auto *graph = new TChartGraph(xAxis, yAxis);
-    graph->setLayer(GraphsLayer);
-    graph->setName(QString::fromStdString(title));
-    ApplySeriesStyle(*graph, SeriesQPen(color, pen));
-    series_.push_back(std::make_unique<TLineSeries>(*this, title, color, pen));
-    DataChanged();
-    return *series_.back();
+    return AddGraphSeries(title, color, pen, true);
 }
 
 TLineSeries &TChart::AddOverlaySeries(const std::string &title, TColor color,
                                       const TSeriesPen &pen) {
-    TLineSeries &series = AddSeries(title, color, pen);
-    series.scalesAxes_ = false;
-    return series;
+    return AddGraphSeries(title, color, pen, false);
+}
+
+TLineSeries &TChart::AddGraphSeries(const std::string &title, TColor color, const TSeriesPen &pen,
+                                    bool scalesAxes) {
+    auto *graph = new TChartGraph(xAxis, yAxis);
+    graph->setLayer(ChartGraphsLayer);
+    graph->setName(QString::fromStdString(title));
+    ApplySeriesStyle(*graph, SeriesQPen(color, pen));
+    series_.push_back(
+        std::make_unique<TLineSeries>(*this, changes_, title, color, pen, scalesAxes));
+    DataChanged();
+    return *series_.back();
 }
 
 void TChart::SetFixedYRange(std::optional<TChartRange> range) {
@@ -166,13 +114,8 @@ void TChart::SetBottomAxisTitle(const QString &title) {
     DataChanged();
 }
 
-void TChart::SetDecimationEnabled(bool enabled) {
-    decimation_ = enabled;
-    DataChanged();
-}
-
-void TChart::MarkDirty() {
-    dirty_ = true;
+// The first change since the last flush.
+void TChart::ScheduleFlush() {
     update();
     // The points go to QCustomPlot before the paint that update() asks for, so that the paint
     // itself only composes the buffers. A chart that is not shown waits for its first paint.
@@ -180,7 +123,7 @@ void TChart::MarkDirty() {
 }
 
 void TChart::FlushIfShown() {
-    if (dirty_ && isVisible())
+    if (changes_.Pending() && isVisible())
         Flush();
 }
 
@@ -194,14 +137,14 @@ void TChart::Flush() {
     UpdateMarks();
     for (std::size_t i = 0; i < series_.size(); ++i)
         HandPointsToGraph(*series_[i], *graph(static_cast<int>(i)));
-    dirty_ = false;
+    changes_.Clear();
     ReplotChangedLayers();
 }
 
 // Only the curves when the axes, grid and labels would draw the pixels they drew last time.
 void TChart::ReplotChangedLayers() {
     if (drawnAxes_ && DrawSamePixels(*drawnAxes_, CurrentAxesPicture(*this)))
-        layer(GraphsLayer)->replot(); // falls back to a whole replot if buffers need one
+        layer(ChartGraphsLayer)->replot(); // falls back to a whole replot if buffers need one
     else
         replot(rpQueuedRefresh);
 }
@@ -209,11 +152,11 @@ void TChart::ReplotChangedLayers() {
 void TChart::ApplyAutomaticRanges() {
     TChartExtent x, y;
     for (const auto &series : series_) {
-        if (series->x_.empty() || !series->scalesAxes_)
+        if (series->XValues().empty() || !series->ScalesAxes())
             continue;
-        x.Include(series->x_.front());
-        x.Include(series->x_.back());
-        y.Include(series->yExtent_);
+        x.Include(series->XValues().front());
+        x.Include(series->XValues().back());
+        y.Include(series->YExtent());
     }
     SetAxisRange(*xAxis, AutomaticAxisRange(x, ToChartRange(xAxis->range())));
     if (fixedYRange_ && !y.empty)
@@ -238,28 +181,29 @@ void TChart::UpdateMarks() {
 }
 
 void TChart::HandPointsToGraph(const TLineSeries &series, QCPGraph &graph) {
-    const QPen pen = SeriesQPen(series.color_, series.pen_);
+    const QPen pen = SeriesQPen(series.SeriesColor(), series.Pen());
     graph.setPen(pen);
     const double ratio = devicePixelRatioF();
     const QRect plotArea = axisRect()->rect();
     const TChartColumns columns{xAxis->range().lower,
                                 xAxis->range().upper,
-                                decimation_ ? plotArea.width() : 0,
+                                plotArea.width(),
                                 PenReach * ratio,
                                 double(plotArea.left()),
                                 ratio,
                                 DeviceGridFor(pen.widthF(), ratio).offset};
-    const std::vector<std::size_t> kept = DecimateToPixelColumns(series.x_, series.y_, columns);
+    const std::vector<double> &x = series.XValues(), &y = series.YValues();
+    const std::vector<std::size_t> kept = DecimateToPixelColumns(x, y, columns);
     handedPoints_.resize(static_cast<qsizetype>(kept.size()));
     for (std::size_t i = 0; i < kept.size(); ++i)
-        handedPoints_[static_cast<qsizetype>(i)] = {series.x_[kept[i]], series.y_[kept[i]]};
+        handedPoints_[static_cast<qsizetype>(i)] = {x[kept[i]], y[kept[i]]};
     graph.data()->set(handedPoints_, true);
 }
 
 // A series in a system colour takes the desktop's current colour whenever it is painted.
 bool TChart::SeriesColoursChanged() const {
     for (std::size_t i = 0; i < series_.size(); ++i) {
-        if (graph(static_cast<int>(i))->pen().color() != ToQColor(series_[i]->color_))
+        if (graph(static_cast<int>(i))->pen().color() != ToQColor(series_[i]->SeriesColor()))
             return true;
     }
     return false;
@@ -267,7 +211,7 @@ bool TChart::SeriesColoursChanged() const {
 
 void TChart::paintEvent(QPaintEvent *) {
     ClearUpperVectorState();
-    if (dirty_ || SeriesColoursChanged())
+    if (changes_.Pending() || SeriesColoursChanged())
         Flush();
     const double ratio = devicePixelRatioF();
     if (!qFuzzyCompare(mBufferDevicePixelRatio, ratio)) {
@@ -277,24 +221,9 @@ void TChart::paintEvent(QPaintEvent *) {
         return;
     }
     QCPPainter painter(this);
-    ComposeBuffers(painter);
-    if (drag_ == TDrag::Zoom)
-        DrawZoomRectangle(painter, QRect(pressPosition_, dragPosition_).normalized());
-}
-
-// The layers above the graphs draw nothing inside the plot area but its border (the ticks
-// point outwards), so there their buffer is not blended at all. At a fractional pixel ratio
-// the plot area's edges fall inside device pixels, and the whole buffer is blended.
-void TChart::ComposeBuffers(QCPPainter &painter) const {
-    const double ratio = mBufferDevicePixelRatio;
-    const QRect inside = axisRect()->rect().adjusted(2, 2, -2, -2);
-    for (qsizetype i = 0; i < mPaintBuffers.size(); ++i) {
-        const auto *buffer = static_cast<const TChartPaintBuffer *>(mPaintBuffers[i].data());
-        if (i > GraphsBufferIndex && ratio == std::floor(ratio) && !inside.isEmpty())
-            buffer->DrawAround(&painter, inside);
-        else
-            buffer->draw(&painter);
-    }
+    ComposePaintBuffers(painter, mPaintBuffers, mBufferDevicePixelRatio, axisRect()->rect());
+    if (const std::optional<QRect> zoom = drag_.ZoomRectangle())
+        DrawZoomRectangle(painter, *zoom);
 }
 
 // The bevel is drawn from the palette at a whole replot.
@@ -320,47 +249,35 @@ bool TChart::OnChartArea(QPoint position) const {
     return axisRect()->outerRect().contains(position);
 }
 
-TChart::TDrag TChart::DragStartedBy(Qt::MouseButton button) {
-    if (button == Qt::LeftButton)
-        return TDrag::Zoom;
-    if (button == Qt::RightButton)
-        return TDrag::Pan;
-    return TDrag::None;
-}
-
 void TChart::mousePressEvent(QMouseEvent *event) {
     lastMousePosition_ = event->pos();
-    if (drag_ != TDrag::None || !OnChartArea(event->pos()))
+    if (drag_.Active() || !OnChartArea(event->pos()))
         return;
-    if (dirty_)
+    if (changes_.Pending())
         Flush(); // zoom and pan start from the ranges and plot area about to be shown
-    drag_ = DragStartedBy(event->button());
-    panMoved_ = false;
-    pressPosition_ = dragPosition_ = event->pos();
-    panStartX_ = ToChartRange(xAxis->range());
-    panStartY_ = ToChartRange(yAxis->range());
+    drag_.Start(event->button(), event->pos(), AxisRanges());
 }
 
 void TChart::mouseMoveEvent(QMouseEvent *event) {
     lastMousePosition_ = event->pos();
-    if (drag_ == TDrag::None)
+    if (!drag_.Active())
         return;
-    dragPosition_ = event->pos();
-    if (drag_ == TDrag::Pan)
-        PanTo(event->pos());
-    else
-        update(); // the zoom rectangle
+    drag_.MoveTo(event->pos());
+    if (drag_.ZoomRectangle())
+        update();
+    else if (const std::optional<TChartRanges> panned = drag_.PannedRanges(axisRect()->size()))
+        FixRanges(*panned);
 }
 
 void TChart::mouseReleaseEvent(QMouseEvent *event) {
     lastMousePosition_ = event->pos();
-    if (drag_ == TDrag::None || DragStartedBy(event->button()) != drag_)
+    const std::optional<TChartDragEnd> end = drag_.Release(event->button(), event->pos());
+    if (!end)
         return;
-    drag_ = TDrag::None;
     update();
-    switch (DragActionOnRelease(event->button(), pressPosition_, event->pos())) {
+    switch (end->action) {
     case TChartDragAction::ZoomToRectangle:
-        ZoomTo(pressPosition_, event->pos());
+        ZoomTo(end->press, end->release);
         break;
     case TChartDragAction::RestoreAutomaticRanges:
         RestoreAutomaticRanges();
@@ -373,22 +290,29 @@ void TChart::mouseReleaseEvent(QMouseEvent *event) {
 // The second press of a double-click must not start a drag.
 void TChart::mouseDoubleClickEvent(QMouseEvent *event) {
     lastMousePosition_ = event->pos();
-    drag_ = TDrag::None;
+    drag_.Cancel();
     update();
     if (event->button() == Qt::LeftButton)
         emit DblClick();
+}
+
+TChartRanges TChart::AxisRanges() const {
+    return {ToChartRange(xAxis->range()), ToChartRange(yAxis->range())};
+}
+
+void TChart::FixRanges(const TChartRanges &ranges) {
+    SetAxisRange(*xAxis, ranges.x);
+    SetAxisRange(*yAxis, ranges.y);
+    fixedRanges_ = true;
+    DataChanged();
 }
 
 // A rectangle whose ranges the axes or their labels cannot show zooms nothing.
 void TChart::ZoomTo(QPoint press, QPoint release) {
     const TChartRange x{xAxis->pixelToCoord(press.x()), xAxis->pixelToCoord(release.x())};
     const TChartRange y{yAxis->pixelToCoord(release.y()), yAxis->pixelToCoord(press.y())};
-    if (!AxisRangeShowable(x.lower, x.upper) || !AxisRangeShowable(y.lower, y.upper))
-        return;
-    SetAxisRange(*xAxis, x);
-    SetAxisRange(*yAxis, y);
-    fixedRanges_ = true;
-    DataChanged();
+    if (AxisRangeShowable(x.lower, x.upper) && AxisRangeShowable(y.lower, y.upper))
+        FixRanges({x, y});
 }
 
 void TChart::RestoreAutomaticRanges() {
@@ -396,20 +320,8 @@ void TChart::RestoreAutomaticRanges() {
     DataChanged();
 }
 
-void TChart::PanTo(QPoint position) {
-    const QPoint moved = position - pressPosition_;
-    if (moved.isNull() && !panMoved_)
-        return; // a right click that has not moved yet pans nothing
-    panMoved_ = true;
-    const QRect plotArea = axisRect()->rect();
-    SetAxisRange(*xAxis, PannedRange(panStartX_, moved.x(), plotArea.width()));
-    SetAxisRange(*yAxis, PannedRange(panStartY_, -moved.y(), plotArea.height()));
-    fixedRanges_ = true;
-    DataChanged();
-}
-
-void TChart::CursorValues(double &x, double &y) {
-    if (dirty_)
+void TChart::GetCursorValues(double &x, double &y) {
+    if (changes_.Pending())
         Flush();
     const QPoint position = lastMousePosition_.value_or(mapFromGlobal(QCursor::pos()));
     x = AxisValueAt(*xAxis, position.x());

@@ -6,19 +6,35 @@
 
 namespace {
 
-// How far an arrow key moves the choice: -1, +1, or 0 for other keys.
-int ArrowStep(int key) {
-    switch (key) {
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        return -1;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        return 1;
-    default:
-        return 0;
-    }
+bool IsArrow(int key) {
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
 }
+
+// Left and Right as Up and Down: the items lie above and below each other.
+Qt::Key AlongColumn(int key) {
+    return key == Qt::Key_Up || key == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down;
+}
+
+// Qt's radio buttons move the choice with the arrow keys to the nearest item in the key's
+// direction, ticking it and giving it the focus. In a column that leaves Left and Right
+// without an item, so they act as Up and Down. An arrow key with no item that way stays with
+// the item, so that the scroll area around the group does not scroll instead: Qt ignores the
+// copy it is handed, not the key itself.
+class TRadioItem : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        if (!IsArrow(event->key())) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        QKeyEvent alongColumn(event->type(), AlongColumn(event->key()), event->modifiers());
+        QRadioButton::keyPressEvent(&alongColumn);
+        event->accept();
+    }
+};
 
 } // namespace
 
@@ -28,29 +44,12 @@ TRadioGroup::TRadioGroup(const QString &caption, QWidget *parent)
 }
 
 QRadioButton *TRadioGroup::AddItem(const QString &name, const QString &text, const QRect &rect) {
-    auto *item = new QRadioButton(text, this);
+    auto *item = new TRadioItem(text, this);
     item->setObjectName(name);
     item->setGeometry(rect);
     items_->addButton(item, static_cast<int>(items_->buttons().size()));
-    item->installEventFilter(this);
     KeepTabStopOnTickedItem();
     return item;
-}
-
-bool TRadioGroup::eventFilter(QObject *watched, QEvent *event) {
-    auto *item = qobject_cast<QAbstractButton *>(watched);
-    if (!item || event->type() != QEvent::KeyPress)
-        return TGroupBox::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const int step = key->modifiers() == Qt::NoModifier ? ArrowStep(key->key()) : 0;
-    if (step == 0)
-        return false;
-    QAbstractButton *next = items_->button(items_->id(item) + step);
-    if (next && next->isEnabled()) {
-        next->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-        next->click();
-    }
-    return true;
 }
 
 void TRadioGroup::KeepTabStopOnTickedItem() {

@@ -1,6 +1,6 @@
 #pragma once
-// A group box of exclusive radio items that is one tab stop: Tab reaches the ticked item only,
-// and the arrow keys move the choice from one item to the next.
+// A group box of exclusive radio items, stacked in a column, that is one tab stop: Tab reaches
+// the ticked item only, and the arrow keys move the choice from one item to the next.
 #include "GroupBox.h"
 
 class QButtonGroup;
@@ -15,12 +15,9 @@ public:
     QRadioButton *AddItem(const QString &name, const QString &text, const QRect &rect);
     QButtonGroup *Items() const { return items_; }
 
-protected:
-    // The arrow keys on an item: Down and Right tick the next item, Up and Left the previous.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    // Only the ticked item takes the focus from Tab; the others keep click focus.
+    // Qt moves the tab stop to an item when it takes the focus; this moves it to the ticked
+    // item whenever the tick moves, by the program too. The others keep click focus.
     void KeepTabStopOnTickedItem();
 
     QButtonGroup *items_;

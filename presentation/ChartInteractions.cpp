@@ -12,7 +12,7 @@ double RoundReadoutUp(double x) {
 
 std::string ReadoutText(TChart &chart) {
     double x = 0.0, y = 0.0;
-    chart.Series(0).GetCursorValues(x, y);
+    chart.GetCursorValues(x, y);
     return FloatToStr(RoundReadoutUp(x));
 }
 

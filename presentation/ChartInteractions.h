@@ -5,7 +5,7 @@
 
 class TChart;
 
-// Series 0's horizontal cursor value moved up to the next multiple of 0.0001, as text.
+// The chart's horizontal cursor value moved up to the next multiple of 0.0001, as text.
 std::string ReadoutText(TChart &chart);
 
 // The horizontal readout value: ceil(x * 10000) * 0.0001.

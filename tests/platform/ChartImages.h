@@ -75,10 +75,8 @@ struct Stroke {
     int plotColumns = 0;    // the columns between the axis lines
 };
 
-inline Stroke MeasureFlatLine(TChart &chart, TColor color) {
-    const QImage image = Grab(chart);
-    const double ratio = chart.devicePixelRatioF();
-    const QRect plot = chart.axisRect()->rect();
+// In an image of the chart at the device pixel ratio, whose plot area is plot (logical).
+inline Stroke MeasureFlatLine(const QImage &image, const QRect &plot, double ratio, TColor color) {
     const QRgb wanted = ToQColor(color).rgb();
     Stroke stroke;
     // Inside the axis lines on the plot area's left and right edges.
@@ -93,6 +91,11 @@ inline Stroke MeasureFlatLine(TChart &chart, TColor color) {
         stroke.coveredColumns += pixels > 0;
     }
     return stroke;
+}
+
+inline Stroke MeasureFlatLine(TChart &chart, TColor color) {
+    const QImage image = Grab(chart); // lays the chart out first
+    return MeasureFlatLine(image, chart.axisRect()->rect(), chart.devicePixelRatioF(), color);
 }
 
 // Points many to a pixel column along y = 0.5, from x = 0 to 1.
@@ -141,16 +144,32 @@ struct Rendering {
     int handedPoints;
 };
 
-// Renders the fringes at the program's size, optionally after the same zoom drag.
-inline Rendering RenderFringes(bool decimation, bool zoomed) {
+// Hands every point of each series to its graph in place of the thinned ones and has
+// QCustomPlot draw the whole chart again: the curves as QCustomPlot itself draws them.
+inline void HandEveryPoint(TChart &chart) {
+    chart.Flush();
+    for (int i = 0; i < chart.SeriesCount(); ++i) {
+        const TLineSeries &series = chart.Series(i);
+        QVector<QCPGraphData> points;
+        for (int k = 0; k < series.Count(); ++k)
+            points.append({series.XValue(k), series.YValue(k)});
+        chart.graph(i)->data()->set(points, true);
+    }
+    chart.replot();
+}
+
+// Renders the fringes at the program's size, thinned as the chart hands them over or with
+// every point, optionally after the same zoom drag.
+inline Rendering RenderFringes(bool thinned, bool zoomed) {
     TChart chart;
     chart.resize(ProgramChartSize);
     SetProgramAxisTitles(chart);
-    chart.SetDecimationEnabled(decimation);
     AddFringes(chart.AddSeries("reálná", clRed));
     chart.Flush();
     if (zoomed)
         ZoomDrag(chart, {0.3, 0.2}, {0.45, 0.9});
+    if (!thinned)
+        HandEveryPoint(chart);
     const QImage image = Grab(chart);
     return {image, chart.graph(0)->dataCount()};
 }

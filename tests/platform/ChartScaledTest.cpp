@@ -1,9 +1,11 @@
 // The chart on a scaled screen: run by name, with QT_SCALE_FACTOR=2, 1.5, 1.25 or 1.75.
 #include "Chart.h"
 #include "ChartImages.h"
+#include "ChartPicture.h"
 #include "Colors.h"
 #include "TestRegistry.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -66,6 +68,25 @@ private slots:
         AddRangeSeries(chart);
         AddFlatLine(chart.AddSeries("flat", clBlue, pen));
         CheckFlatLineStroke(MeasureFlatLine(chart, clBlue), pen, ratio_);
+    }
+
+    // A PNG picture is drawn at the screen's pixel ratio: its size and its line in device
+    // pixels are those of the chart on the screen.
+    void pngAtTheScreensPixelRatio() {
+        TChart chart;
+        AddRangeSeries(chart);
+        const TSeriesPen pen{2.0};
+        AddFlatLine(chart.AddSeries("flat", clBlue, pen));
+        chart.Flush();
+        QTemporaryDir folder;
+        const QString path = folder.filePath("graf.png");
+        QCOMPARE(SaveChartPicture(chart, path), std::nullopt);
+        const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), ProgramChartSize * ratio_);
+        const Stroke onScreen = MeasureFlatLine(chart, clBlue);
+        const Stroke saved = MeasureFlatLine(image, chart.axisRect()->rect(), ratio_, clBlue);
+        QCOMPARE(saved.thickness, onScreen.thickness);
+        QCOMPARE(saved.coveredColumns, saved.plotColumns);
     }
 
 private:

@@ -1,0 +1,106 @@
+#pragma once
+// One line series of a chart: its points in ascending x order, its title, colour and pen.
+// Every change is noted in the chart's change flag, to be handed to QCustomPlot at the
+// chart's next flush.
+#include "ChartAxisRange.h"
+#include "ChartChangeFlag.h"
+#include "ColorType.h"
+#include "SeriesPen.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TChart;
+
+struct TChartPoint {
+    double x;
+    double y;
+};
+
+class TLineSeries {
+public:
+    // An overlay series (scalesAxes false) neither widens the automatic axis ranges nor counts
+    // as the chart's data.
+    TLineSeries(TChart &chart, TChartChangeFlag &changes, std::string title, TColor color,
+                const TSeriesPen &pen, bool scalesAxes);
+
+    const std::string &Title() const { return title_; }
+    TColor SeriesColor() const { return color_; }
+    // Recolours the whole line, points already added included; the pen stays.
+    void SetSeriesColor(TColor color);
+    const TSeriesPen &Pen() const { return pen_; }
+    bool ScalesAxes() const { return scalesAxes_; }
+    // Redraws the whole line with the pen's width and style, in the series colour.
+    void SetPen(const TSeriesPen &pen);
+
+    void Clear();
+    // x values are kept ascending: a point with the largest x so far is appended, any other
+    // one inserted.
+    void AddXY(double x, double y);
+    // Adds point(i) for i = 0 .. count - 1, in that order, exactly as AddXY would one by one; an
+    // empty point(i) adds nothing. In one pass with room made once: a plot adds thousands of
+    // points per step.
+    template <typename TPointAt>
+    void AddXYs(std::size_t count, TPointAt point);
+
+    int Count() const { return static_cast<int>(x_.size()); }
+    double XValue(int index) const { return x_[static_cast<std::size_t>(index)]; }
+    double YValue(int index) const { return y_[static_cast<std::size_t>(index)]; }
+    const std::vector<double> &XValues() const { return x_; }
+    const std::vector<double> &YValues() const { return y_; }
+    // The smallest and largest y of all points.
+    const TChartExtent &YExtent() const { return yExtent_; }
+
+    // The current mouse position over the chart in the values of its axes.
+    void GetCursorValues(double &x, double &y) const;
+
+private:
+    void InsertXY(double x, double y);
+
+    TChart &chart_;
+    TChartChangeFlag &changes_;
+    std::string title_;
+    TColor color_;
+    TSeriesPen pen_;
+    bool scalesAxes_;
+    std::vector<double> x_, y_;
+    TChartExtent yExtent_;
+};
+
+template <typename TPointAt>
+void TLineSeries::AddXYs(std::size_t count, TPointAt point) {
+    x_.reserve(x_.size() + count);
+    y_.reserve(y_.size() + count);
+    TChartExtent appended; // kept in registers through the loop
+    bool changed = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<TChartPoint> p = point(i);
+        if (!p)
+            continue;
+        changed = true;
+        if (x_.empty() || p->x >= x_.back()) {
+            x_.push_back(p->x);
+            y_.push_back(p->y);
+            appended.Include(p->y);
+        } else {
+            InsertXY(p->x, p->y);
+        }
+    }
+    yExtent_.Include(appended);
+    if (changed)
+        changes_.Note();
+}
+
+// Inline: the plotting adds thousands of points per step.
+inline void TLineSeries::AddXY(double x, double y) {
+    if (x_.empty() || x >= x_.back()) {
+        x_.push_back(x);
+        y_.push_back(y);
+        yExtent_.Include(y);
+        changes_.Note();
+    } else {
+        InsertXY(x, y);
+    }
+}
