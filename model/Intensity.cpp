@@ -58,6 +58,11 @@ void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensity
         ComputeRawBlock(inputs, table, 0, count);
     }
 
+    NormaliseToLargest(table);
+}
+
+void NormaliseToLargest(TIntensityTable &table) {
+    const std::size_t count = table.count;
     double maximum = 0.0;
     for (std::size_t i = 0; i < count; ++i) {
         if (table.I[i] > maximum)

@@ -14,6 +14,9 @@ class TPointWorkers;
 void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensityTable &table,
                       TPointWorkers *workers = nullptr);
 
+// Divides the table's values by the largest of them; an all-zero table stays zero.
+void NormaliseToLargest(TIntensityTable &table);
+
 // The step rule: the points i = 0, 1, ... for which i < N + 1, never more than the table holds
 // (N + 1 points for an integral N, floor(N) + 2 otherwise).
 std::size_t PointCount(double N);

@@ -44,6 +44,17 @@ inline double Amplitude(const TWaveFactors &f, double x, double r) {
     return (1.0 / r) * S;
 }
 
+// G = sin(M*delta/2) / sin(delta/2) for a phase delta at x, M at its limit.
+inline double ArrayFactor(double M, double delta, double x) {
+    double G = M;
+    if (x != 0.0) {
+        const double halfDeltaSine = std::sin(delta * 0.5);
+        if (halfDeltaSine != 0.0)
+            G = std::sin(M * delta * 0.5) / halfDeltaSine;
+    }
+    return G;
+}
+
 inline double ScreenRadius(const TSetup &s, double x) {
     return std::sqrt(s.D * s.D + x * x);
 }
@@ -55,13 +66,7 @@ inline TIntensityFactors IntensityFactors(const TSetup &s, const TWaveFactors &f
     if (std::isinf(r))
         return {0.0, 0.0, theta}; // the 1/r fall-off has reached zero
 
-    double G = s.M;
-    if (x != 0.0) {
-        const double halfDeltaSine = std::sin(delta * 0.5);
-        if (halfDeltaSine != 0.0)
-            G = std::sin(s.M * delta * 0.5) / halfDeltaSine;
-    }
-    return {Amplitude(f, x, r), G, theta};
+    return {Amplitude(f, x, r), ArrayFactor(s.M, delta, x), theta};
 }
 
 // The curve's value before normalisation.

@@ -1,0 +1,36 @@
+#pragma once
+// The light sources a grating is taught with: their spectral lines and the lines' relative
+// weights (radiant power), or the sampled spectrum of an incandescent lamp. The slider's source
+// is the designed one line at the λ slider's wavelength.
+#include <vector>
+
+enum class TLightSource {
+    Slider,      // the λ slider's wavelength
+    HeNeLaser,   // 632,8 nm
+    GreenLaser,  // 532 nm
+    VioletLaser, // 405 nm
+    SodiumLamp,  // the sodium D doublet
+    MercuryLamp, // a school mercury spectral lamp
+    HydrogenLamp, // the visible Balmer lines
+    Incandescent // white light: a black body at the incandescent illuminant's temperature
+};
+
+struct TSpectralLine {
+    double wavelengthNm;
+    double weight; // relative radiant power; only ratios matter
+};
+
+// The colour temperature of the standard incandescent illuminant (CIE illuminant A), K.
+inline constexpr double IncandescentKelvin = 2856.0;
+// The white source's samples: every IncandescentStepNm from 380 to 780 nm.
+inline constexpr double IncandescentFirstNm = 380.0;
+inline constexpr double IncandescentLastNm = 780.0;
+inline constexpr double IncandescentStepNm = 5.0;
+
+// The source's lines, in ascending wavelength; the slider's source has the one line at
+// sliderWavelengthNm with weight 1.
+std::vector<TSpectralLine> SourceLines(TLightSource source, double sliderWavelengthNm);
+
+// Planck's law: a black body's spectral radiance at the wavelength and temperature,
+// W / (sr m^3).
+double PlanckRadiance(double wavelengthNm, double kelvin);
