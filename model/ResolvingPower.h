@@ -1,0 +1,31 @@
+#pragma once
+// Whether a grating separates the two closest lines of a source (Rayleigh's criterion): in
+// order m a grating of M apertures resolves lambda / delta-lambda up to R = m * M, lambda the
+// pair's mean wavelength.
+#include "LightSources.h"
+#include "Setup.h"
+
+#include <optional>
+#include <vector>
+
+struct TOrderResolution {
+    int order;      // m
+    double R;       // m * M
+    bool resolved;  // R >= the pair's lambda / delta-lambda
+};
+
+struct TResolvingPower {
+    TSpectralLine shorter, longer; // the closest pair of lines
+    double needed;                 // their mean wavelength over their difference
+    std::vector<TOrderResolution> orders;
+};
+
+// The largest order looked at.
+inline constexpr int ResolvingPowerOrders = 3;
+
+// For a source of two or more lines: the closest pair and, for each order 1 to 3 whose
+// principal maximum (of the pair's mean wavelength) lies on the screen between xmin and xmax
+// (m, either side of the axis), the resolving power there. None for a single line.
+std::optional<TResolvingPower> ResolvingPowerFacts(const std::vector<TSpectralLine> &lines,
+                                                   const TSetup &setup, double xmin,
+                                                   double xmax);
