@@ -58,6 +58,25 @@ std::optional<TLinearRgb> SpectralColour(double nanometres) {
     return ScaledToFullBrightness(Desaturated(LinearSrgb(*xyz), xyz->Y));
 }
 
+TXyz SpectrumXyz(const std::vector<TSpectralLine> &lines) {
+    TXyz sum;
+    for (const TSpectralLine &line : lines) {
+        if (const std::optional<TXyz> xyz = ColourMatching(line.wavelengthNm)) {
+            sum.X += line.weight * xyz->X;
+            sum.Y += line.weight * xyz->Y;
+            sum.Z += line.weight * xyz->Z;
+        }
+    }
+    return sum;
+}
+
+std::optional<TLinearRgb> SpectrumColour(const std::vector<TSpectralLine> &lines) {
+    const TXyz xyz = SpectrumXyz(lines);
+    if (!(xyz.Y > 0.0))
+        return std::nullopt;
+    return ScaledToFullBrightness(Desaturated(LinearSrgb(xyz), xyz.Y));
+}
+
 double SrgbEncode(double linear) {
     if (linear <= 0.0031308)
         return 12.92 * linear;

@@ -5,9 +5,12 @@
 // of equal luminance until no channel is negative, then scaled so that its largest channel is
 // 1: each wavelength at the brightest the screen shows its hue. The strip's brightness then
 // comes from the intensity, applied in linear light before the sRGB encoding.
+#include "ColourMatching.h"
 #include "Colors.h"
+#include "LightSources.h"
 
 #include <optional>
+#include <vector>
 
 struct TLinearRgb {
     double r = 0.0;
@@ -18,6 +21,13 @@ struct TLinearRgb {
 // Linear sRGB, every channel in [0, 1], the largest 1; none outside 380..780 nm (invisible:
 // the caller draws a neutral grey strip).
 std::optional<TLinearRgb> SpectralColour(double nanometres);
+
+// The tristimulus values of a source's lines, each weighted by its power (lines outside the
+// visible range add nothing).
+TXyz SpectrumXyz(const std::vector<TSpectralLine> &lines);
+// The colour of the whole spectrum, brought into gamut and to full brightness as a spectral
+// colour is; none when no line is visible.
+std::optional<TLinearRgb> SpectrumColour(const std::vector<TSpectralLine> &lines);
 
 // The sRGB transfer function: a linear value in [0, 1] to its encoded value in [0, 1].
 double SrgbEncode(double linear);

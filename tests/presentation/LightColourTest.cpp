@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+Q_DECLARE_METATYPE(TLightSource)
+
 namespace {
 
 QColor ToQColor(TColor c) {
@@ -171,6 +173,44 @@ private slots:
         QFETCH(double, intensity);
         QFETCH(int, level);
         QCOMPARE(GreyStripColour(intensity), RGBColor(level, level, level));
+    }
+
+    // A spectrum's chromaticity: white light's is that of CIE illuminant A (x 0,44757,
+    // y 0,40745), the sodium lamp's that of the spectral locus near 589 nm (x 0,575,
+    // y 0,424), yellow-orange on the screen.
+    void spectrumChromaticity_data() {
+        QTest::addColumn<TLightSource>("source");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::newRow("white light") << TLightSource::Incandescent << 0.44757 << 0.40745;
+        QTest::newRow("sodium") << TLightSource::SodiumLamp << 0.575 << 0.424;
+    }
+    void spectrumChromaticity() {
+        QFETCH(TLightSource, source);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        const TXyz xyz = SpectrumXyz(SourceLines(source, 0));
+        const double sum = xyz.X + xyz.Y + xyz.Z;
+        QVERIFY2(std::abs(xyz.X / sum - x) < 0.01, qPrintable(QString::number(xyz.X / sum)));
+        QVERIFY2(std::abs(xyz.Y / sum - y) < 0.01, qPrintable(QString::number(xyz.Y / sum)));
+    }
+
+    void sodiumLampLooksYellowOrange() {
+        const QColor c = ToQColor(StripColour(*SpectrumColour(SourceLines(TLightSource::SodiumLamp, 0)), 1.0));
+        QVERIFY2(c.hsvHue() >= 30 && c.hsvHue() <= 50, qPrintable(QString::number(c.hsvHue())));
+        QVERIFY(c.hsvSaturation() > 200);
+    }
+
+    // One line is its spectral colour; a spectrum the eye does not see has no colour.
+    void spectrumOfOneLine() {
+        for (double nm : {405.0, 546.0, 632.8}) {
+            const TLinearRgb one = *SpectrumColour({{nm, 3.0}});
+            const TLinearRgb spectral = *SpectralColour(nm);
+            QCOMPARE(one.r, spectral.r);
+            QCOMPARE(one.g, spectral.g);
+            QCOMPARE(one.b, spectral.b);
+        }
+        QVERIFY(!SpectrumColour({{300.0, 1.0}, {900.0, 1.0}}));
     }
 };
 
