@@ -1,7 +1,9 @@
 #pragma once
-// Code built for the x86-64 baseline uses the legacy SSE encodings. Once some library has left
-// the upper halves of the AVX registers in use and not cleared them, every such instruction on
-// many processors waits on those halves: the computation then runs ten times slower and more.
-// ClearUpperVectorState() ends that state (vzeroupper); the hot paths call it where they begin.
-// On processors without AVX, and on other architectures, it does nothing.
+// Code built for the x86-64 baseline uses the legacy SSE encodings. While the upper halves of
+// the AVX registers are in use, every such instruction waits on them on many processors: the
+// computation then runs ten times slower and more. Qt's AVX2 fill (QImage::fill, the charts'
+// buffers, solid rectangles) returns with them in use. ClearUpperVectorState() clears them
+// (vzeroupper). It runs where each event the application dispatches begins, where a block of
+// the point workers begins, and after a chart buffer's fill, before the layer is drawn. On
+// processors without AVX, and on other architectures, it does nothing.
 void ClearUpperVectorState();

@@ -13,7 +13,6 @@
 #include "SliderValueText.h"
 #include "ToolList.h"
 #include "TopLevelWindows.h"
-#include "VectorState.h"
 #include "WavelengthColour.h"
 #include "napoveda1.h"
 #include "oprogramu1.h"
@@ -120,7 +119,6 @@ TSliderPositions Tzakladni::SliderPositions() const {
 }
 
 void Tzakladni::DrawRequest() {
-    ClearUpperVectorState(); // the whole step runs at full speed whatever ran before it
     const TDrawRequest request =
         CheckedDrawRequest(Edit1->text().toStdString(), Edit2->text().toStdString(),
                            Edit3->text().toStdString(), SliderPositions());

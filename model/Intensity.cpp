@@ -2,7 +2,6 @@
 
 #include "IntensityFactors.h"
 #include "PointWorkers.h"
-#include "VectorState.h"
 
 std::size_t PointCount(double N) {
     std::size_t count = 0;
@@ -27,7 +26,6 @@ struct TPointInputs {
 // The positions, the angles and the raw intensities of the points [begin, end).
 void ComputeRawBlock(const TPointInputs &inputs, TIntensityTable &table, std::size_t begin,
                      std::size_t end) {
-    ClearUpperVectorState(); // on every thread that runs a block
     const TScreenRange range = inputs.range;
     for (std::size_t i = begin; i < end; ++i)
         table.x[i] = ScreenPosition(range, i);
@@ -45,7 +43,6 @@ void ComputeRawBlock(const TPointInputs &inputs, TIntensityTable &table, std::si
 
 void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensityTable &table,
                       TPointWorkers *workers) {
-    ClearUpperVectorState();
     const std::size_t count = PointCount(range.N);
     table.count = count;
 

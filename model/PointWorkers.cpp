@@ -1,5 +1,7 @@
 #include "PointWorkers.h"
 
+#include "VectorState.h"
+
 #include <algorithm>
 
 std::size_t TPointWorkers::DefaultWorkerCount() {
@@ -52,9 +54,12 @@ TPointWorkers::TClaim TPointWorkers::Claim() {
     return {body_, block * count_ / blocks_, (block + 1) * count_ / blocks_};
 }
 
-// Runs a claimed block with the lock released and counts it done.
+// Runs a claimed block with the lock released and counts it done. Nothing else a worker thread
+// runs clears the upper halves of the vector registers (see VectorState.h): each block begins
+// with them clear.
 void TPointWorkers::RunClaimed(std::unique_lock<std::mutex> &lock, const TClaim &claim) {
     lock.unlock();
+    ClearUpperVectorState();
     (*claim.body)(claim.begin, claim.end);
     lock.lock();
     if (++finished_ == blocks_)

@@ -3,7 +3,6 @@
 #include "Intensity.h"
 #include "IntensityFactors.h"
 #include "PointWorkers.h"
-#include "VectorState.h"
 
 namespace {
 
@@ -27,7 +26,6 @@ std::vector<TLineFactors> LineFactors(const TSetup &setup, const std::vector<TSp
 void ComputeRawBlock(const TSetup &s, const std::vector<TLineFactors> &lines,
                      const TScreenRange &range, TIntensityTable &table, std::size_t begin,
                      std::size_t end) {
-    ClearUpperVectorState(); // on every thread that runs a block
     for (std::size_t i = begin; i < end; ++i) {
         const double x = ScreenPosition(range, i);
         const double theta = ScreenAngle(x, s.D);

@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "VectorState.h"
+
 #include <QFileInfo>
 #include <cctype>
 
@@ -52,7 +54,10 @@ void TApplication::HandleException(std::exception_ptr error) {
     }
 }
 
+// Every event begins with the upper halves of the vector registers clear, whatever Qt or a
+// library ran before it (see VectorState.h).
 bool TApplication::notify(QObject *receiver, QEvent *event) {
+    ClearUpperVectorState();
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -8,7 +8,6 @@
 #include "ChartGraph.h"
 #include "ChartLayers.h"
 #include "ColorConversion.h"
-#include "VectorState.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -128,7 +127,6 @@ void TChart::FlushIfShown() {
 }
 
 void TChart::Flush() {
-    ClearUpperVectorState();
     if (viewport() != rect())
         setViewport(rect());
     if (!fixedRanges_)
@@ -210,7 +208,6 @@ bool TChart::SeriesColoursChanged() const {
 }
 
 void TChart::paintEvent(QPaintEvent *) {
-    ClearUpperVectorState();
     if (changes_.Pending() || SeriesColoursChanged())
         Flush();
     const double ratio = devicePixelRatioF();

@@ -1,5 +1,7 @@
 #include "ChartPaintBuffer.h"
 
+#include "VectorState.h"
+
 TChartPaintBuffer::TChartPaintBuffer(const QSize &size, double devicePixelRatio,
                                      QColor background)
     : QCPPaintBufferPixmap(size, devicePixelRatio), background_(background) {}
@@ -17,6 +19,7 @@ void TChartPaintBuffer::draw(QCPPainter *painter) const {
 void TChartPaintBuffer::clear(const QColor &color) {
     painted_ = false;
     QCPPaintBufferPixmap::clear(background_.isValid() ? background_ : color);
+    ClearUpperVectorState(); // Qt's AVX2 fill leaves the upper halves in use; the layer follows
 }
 
 void TChartPaintBuffer::DrawAround(QCPPainter *painter, const QRect &hole) const {

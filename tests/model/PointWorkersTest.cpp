@@ -1,6 +1,7 @@
 #include "PointWorkers.h"
 #include "Intensity.h"
 #include "TestRegistry.h"
+#include "UpperVectorState.h"
 
 #include <QTest>
 #include <algorithm>
@@ -220,6 +221,37 @@ private slots:
                               });
         }
         QCOMPARE(endedThreads.load() - endedBefore, workerCount);
+    }
+
+    // Blocks handed out while the upper halves of the vector registers are in use on every
+    // thread (each block of a first call leaves them so): every block of the next call, the
+    // caller's own too, begins with them clear. Each thread takes one block of each call.
+    void blocksBeginWithUpperVectorStateClear() {
+        if (!CanTellUpperVectorState())
+            QSKIP("the processor does not report the upper vector state");
+        TPointWorkers workers(3);
+        const std::size_t blocks = workers.WorkerCount() + 1;
+        const auto runOnEachThread = [&](const auto &body) {
+            std::latch allStarted(static_cast<std::ptrdiff_t>(blocks));
+            workers.ForBlocks(blocks * TPointWorkers::MinimumBlockPoints,
+                              [&](std::size_t, std::size_t) {
+                                  body();
+                                  allStarted.arrive_and_wait();
+                              });
+        };
+        std::atomic<int> leftInUse{0}, began{0}, beganInUse{0};
+        runOnEachThread([&] {
+            PutUpperVectorStateInUse();
+            leftInUse.fetch_add(UpperVectorStateInUse());
+        });
+        PutUpperVectorStateInUse();
+        runOnEachThread([&] {
+            began.fetch_add(1);
+            beganInUse.fetch_add(UpperVectorStateInUse());
+        });
+        QCOMPARE(leftInUse.load(), static_cast<int>(blocks));
+        QCOMPARE(began.load(), static_cast<int>(blocks));
+        QCOMPARE(beganInUse.load(), 0);
     }
 };
 
