@@ -1,6 +1,7 @@
 #include "CurveDocument.h"
 
 #include "Intensity.h"
+#include "SpectrumIntensity.h"
 
 #include <cassert>
 
@@ -19,16 +20,22 @@ void TCurveDocument::MakeRoomForLive(bool hold) {
     liveDrawnHolding_ = hold;
 }
 
-// The live curve's table is computed anew in place: a step allocates nothing.
+// The live curve's table is computed anew in place: a step allocates no table.
 void TCurveDocument::Draw(const TDrawRequest &request, bool hold, TPointWorkers *workers) {
     assert(!request.errorMessage);
     MakeRoomForLive(hold);
     if (!live_)
         live_.emplace();
-    ComputeIntensity(request.setup, request.range, *live_->table, workers);
-    live_->setup = request.setup;
-    live_->wavelengthNm = request.wavelengthNm;
-    live_->blackOnly = blackOnly_;
+    TCurve &live = *live_;
+    live.lines = SourceLines(source_, request.wavelengthNm);
+    if (source_ == TLightSource::Slider)
+        ComputeIntensity(request.setup, request.range, *live.table, workers);
+    else
+        ComputeSpectrumIntensity(request.setup, live.lines, request.range, *live.table, workers);
+    live.setup = request.setup;
+    live.wavelengthNm = request.wavelengthNm;
+    live.source = source_;
+    live.blackOnly = blackOnly_;
 }
 
 void TCurveDocument::Accept(TCurve curve, bool hold) {

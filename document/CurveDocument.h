@@ -39,6 +39,11 @@ public:
     bool BlackOnly() const { return blackOnly_; }
     void SetBlackOnly(bool on);
 
+    // The light the next draws compute with: the λ slider's wavelength (the designed curve) or
+    // a source's lines, whose intensities add.
+    TLightSource Source() const { return source_; }
+    void SetSource(TLightSource source) { source_ = source; }
+
     const TToolStates &Tools() const { return tools_; }
     void SetTool(TTool tool, bool on) { tools_.Set(tool, on); }
 
@@ -49,5 +54,6 @@ private:
     std::optional<TCurve> live_, held_;
     bool liveDrawnHolding_ = false;
     bool blackOnly_ = false;
+    TLightSource source_ = TLightSource::Slider;
     TToolStates tools_;
 };

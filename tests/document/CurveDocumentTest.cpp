@@ -1,7 +1,10 @@
 #include "CurveDocument.h"
+#include "Intensity.h"
+#include "SpectrumIntensity.h"
 #include "TestRegistry.h"
 
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -24,6 +27,7 @@ struct TStep {
 } // namespace
 
 Q_DECLARE_METATYPE(QList<TStep>)
+Q_DECLARE_METATYPE(TLightSource)
 
 class CurveDocumentTest : public QObject {
     Q_OBJECT
@@ -119,6 +123,30 @@ private slots:
         document.SetTool(TTool::UnitIntensityAxis, false);
         for (TTool tool : AllTools)
             QCOMPARE(document.Tools().IsOn(tool), tool == TTool::Envelope);
+    }
+
+    // The slider's light gives the designed table and its one line; a source's lines give
+    // their sum, and the next draws keep the source until the slider's is chosen again.
+    void sourceDecidesTheLight() {
+        TCurveDocument document;
+        const TDrawRequest request = Request(546);
+        auto expected = std::make_unique<TIntensityTable>();
+        document.SetSource(TLightSource::SodiumLamp);
+        document.Draw(request, false);
+        ComputeSpectrumIntensity(request.setup, SourceLines(TLightSource::SodiumLamp, 0),
+                                 request.range, *expected);
+        QCOMPARE(document.Live()->source, TLightSource::SodiumLamp);
+        QCOMPARE(document.Live()->lines.size(), std::size_t(2));
+        for (std::size_t i = 0; i < expected->count; ++i)
+            QVERIFY(document.Live()->table->I[i] == expected->I[i]);
+        document.SetSource(TLightSource::Slider);
+        document.Draw(request, true);
+        ComputeIntensity(request.setup, request.range, *expected);
+        QCOMPARE(document.Live()->lines.size(), std::size_t(1));
+        QCOMPARE(document.Live()->lines[0].wavelengthNm, 546.0);
+        for (std::size_t i = 0; i < expected->count; ++i)
+            QVERIFY(document.Live()->table->I[i] == expected->I[i]);
+        QCOMPARE(document.Held()->source, TLightSource::SodiumLamp);
     }
 };
 
