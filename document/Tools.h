@@ -1,7 +1,7 @@
 #pragma once
 // The teaching tools that draw on the charts, and which of them are on. The menu lists them,
 // the document keeps their states and a view draws each one. A new tool is an enumerator
-// here, an item in the menu's list (ToolMenu.h) and the view that draws it.
+// here, an item in the tool list (presentation/ToolList.cpp) and the view that draws it.
 #include <array>
 #include <cstddef>
 

@@ -28,6 +28,7 @@ std::size_t TPointWorkers::BlockCount(std::size_t count) const {
 void TPointWorkers::ForBlocks(std::size_t count, const TBlockBody &body) {
     const std::size_t blocks = BlockCount(count);
     if (blocks == 1) {
+        ClearUpperVectorState();
         body(0, count);
         return;
     }

@@ -8,6 +8,7 @@
 #include "ChartGraph.h"
 #include "ChartLayers.h"
 #include "ColorConversion.h"
+#include "VectorState.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -126,7 +127,9 @@ void TChart::FlushIfShown() {
         Flush();
 }
 
+// Also called inside an event after a nested event loop (the save dialog's) has painted.
 void TChart::Flush() {
+    ClearUpperVectorState();
     if (viewport() != rect())
         setViewport(rect());
     if (!fixedRanges_)

@@ -1,6 +1,7 @@
 #include "ChartGraph.h"
 
 #include "ChartDeviceGrid.h"
+#include "VectorState.h"
 
 #include <cmath>
 #include <optional>
@@ -92,6 +93,7 @@ void FillVerticals(QPainter &painter, const QVector<QLineF> &verticals, int widt
                                 QPointF(vertical.x1() + half, bottom + half)),
                          colour);
     }
+    ClearUpperVectorState(); // Qt's solid fill leaves the upper vector halves in use
 }
 
 // Draws the segments, the vertical ones as filled rectangles where that covers the same pixels.

@@ -27,7 +27,7 @@ struct TPlotTargets {
     }
 };
 
-// The envelope overlay's series, for tests that look at it.
+// The envelope overlay's series (tests look at it too).
 inline constexpr int EnvelopeSeriesIndex = 2;
 
 // Adds the curves' and the envelope's series to a new chart.

@@ -1,6 +1,6 @@
 #pragma once
-// The points the charts plot, from the document's curves: the clipboard gets exactly what is
-// drawn (from the table's second point on, the points both charts can show).
+// The points the charts plot, from the document's curves: the table's points from the second
+// on that both charts can show, each row a position with its own angle.
 #include "PlotDataText.h"
 
 #include <string>

@@ -366,6 +366,8 @@ private slots:
         for (int i = 0; i < curve.Count(); ++i) {
             const auto row = static_cast<std::size_t>(i) + 1;
             QCOMPARE(curve.XValue(i), table->x[row] * 1000);
+            // A label's value in its unit (10 µm) is not the slider's scale of its position
+            // (100 * 1e-7 m) in the last bits: the curves agree to about 1e-12.
             QVERIFY_NEAR(curve.YValue(i), table->I[row], 1e-9);
         }
     }

@@ -10,6 +10,7 @@
 #include <latch>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -252,6 +253,14 @@ private slots:
         QCOMPARE(leftInUse.load(), static_cast<int>(blocks));
         QCOMPARE(began.load(), static_cast<int>(blocks));
         QCOMPARE(beganInUse.load(), 0);
+        // A loop too short to share (the start-up draw's 1 501 points) runs as one block on
+        // the calling thread, and begins clear too.
+        std::optional<bool> shortLoopInUse;
+        PutUpperVectorStateInUse();
+        workers.ForBlocks(TPointWorkers::MinimumBlockPoints, [&](std::size_t, std::size_t) {
+            shortLoopInUse = UpperVectorStateInUse();
+        });
+        QCOMPARE(shortLoopInUse, std::optional<bool>(false));
     }
 };
 

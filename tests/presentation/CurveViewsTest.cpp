@@ -229,6 +229,25 @@ private slots:
         QCOMPARE(rows[1500].split('\t').value(3).toDouble(), held.x[1500] * 1000);
     }
 
+    // "Fixuj" ticked before the first draw holds nothing: the curve goes beside the (empty)
+    // held place, yet the strips and the copied text show the one curve there is.
+    void holdBeforeTheFirstDrawHoldsNothing() {
+        ToolsFixture f(TSetup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6});
+        f.SetTools({TTool::FringeStrips});
+        f.hold = true;
+        f.Draw(-30, 30, 200);
+        for (TChart *chart : {&f.chart1, &f.chart2}) {
+            QCOMPARE(chart->Series(0).Count(), 0);
+            QCOMPARE(chart->Series(1).Count(), 200);
+            QCOMPARE(chart->Strips().Strips().size(), std::size_t(1));
+            QVERIFY(chart->Strips().Strips()[0].text.empty()); // not an invisible held curve
+        }
+        const QStringList rows = QString::fromStdString(PlottedDataText(f.document))
+                                     .split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 201);
+        QCOMPARE(rows[0].split('\t').size(), 3);
+    }
+
     // Rows and columns of the copied text: a header and one row per plotted point, three
     // columns, six with a held curve (the active one first).
     void copiedTextHoldsThePlottedPoints_data() {
