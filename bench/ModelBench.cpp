@@ -1,7 +1,8 @@
 // The intensity computation alone, with the start-up parameters, on the calling thread and
-// on the default worker threads beside it.
+// on the default worker threads beside it; white light's sum of 81 wavelengths.
 #include "Intensity.h"
 #include "PointWorkers.h"
+#include "SpectrumIntensity.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,3 +34,33 @@ BENCHMARK(BM_ComputeIntensityWorkers)
     ->Arg(9999)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
+
+// White light (81 lines, 380 to 780 nm) at the start-up setup on the calling thread, at the
+// widest vector width the processor has and at two: per line and point, what a single
+// wavelength's step costs in BM_ComputeIntensity/9999 of the same run.
+static void SpectrumRepeatedly(benchmark::State &state, TVectorWidth width) {
+    const double N = static_cast<double>(state.range(0));
+    const TSetup setup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
+    const TScreenRange range{-0.03, 0.03, N, 0.06 / N};
+    const std::vector<TSpectralLine> lines = SourceLines(TLightSource::Incandescent, 546.0);
+    static TIntensityTable table;
+    for (auto _ : state) {
+        ComputeSpectrumIntensity(setup, lines, range, table, nullptr, width);
+        benchmark::DoNotOptimize(table.I[table.count / 2]);
+        benchmark::ClobberMemory();
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+    state.counters["ns_per_line_point"] = benchmark::Counter(
+        static_cast<double>(lines.size()) * static_cast<double>(table.count),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+static void BM_ComputeSpectrum(benchmark::State &state) {
+    SpectrumRepeatedly(state, WidestVectorWidth());
+}
+BENCHMARK(BM_ComputeSpectrum)->Arg(9999)->Unit(benchmark::kMillisecond);
+
+static void BM_ComputeSpectrumTwoWide(benchmark::State &state) {
+    SpectrumRepeatedly(state, TVectorWidth::Two);
+}
+BENCHMARK(BM_ComputeSpectrumTwoWide)->Arg(9999)->Unit(benchmark::kMillisecond);

@@ -64,3 +64,7 @@ std::vector<TSpectralLine> SourceLines(TLightSource source, double sliderWavelen
     }
     return {};
 }
+
+bool HasSeparateLines(TLightSource source) {
+    return source != TLightSource::Incandescent;
+}

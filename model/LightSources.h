@@ -1,6 +1,8 @@
 #pragma once
 // The light sources a grating is taught with: their spectral lines and the lines' relative
-// weights (radiant power), or the sampled spectrum of an incandescent lamp. The slider's source
+// weights, or the sampled spectrum of an incandescent lamp. A weight stands for the line's
+// radiant power (for the lamps, the published relative intensities, which are estimates of
+// it); the colour and the intensity on the screen follow from the weights. The slider's source
 // is the designed one line at the λ slider's wavelength.
 #include <vector>
 
@@ -30,6 +32,9 @@ inline constexpr double IncandescentStepNm = 5.0;
 // The source's lines, in ascending wavelength; the slider's source has the one line at
 // sliderWavelengthNm with weight 1.
 std::vector<TSpectralLine> SourceLines(TLightSource source, double sliderWavelengthNm);
+
+// True for the sources of separate lines; white light is a sampled continuum.
+bool HasSeparateLines(TLightSource source);
 
 // Planck's law: a black body's spectral radiance at the wavelength and temperature,
 // W / (sr m^3).

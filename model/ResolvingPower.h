@@ -9,9 +9,10 @@
 #include <vector>
 
 struct TOrderResolution {
-    int order;      // m
-    double R;       // m * M
-    bool resolved;  // R >= the pair's lambda / delta-lambda
+    int order;     // m
+    double R;      // m * M
+    bool resolved; // R >= the pair's lambda / delta-lambda
+    bool missing;  // m * p / d is a whole number: the single aperture's minimum wipes it out
 };
 
 struct TResolvingPower {
@@ -23,9 +24,9 @@ struct TResolvingPower {
 // The largest order looked at.
 inline constexpr int ResolvingPowerOrders = 3;
 
-// For a source of two or more lines: the closest pair and, for each order 1 to 3 whose
-// principal maximum (of the pair's mean wavelength) lies on the screen between xmin and xmax
-// (m, either side of the axis), the resolving power there. None for a single line.
-std::optional<TResolvingPower> ResolvingPowerFacts(const std::vector<TSpectralLine> &lines,
-                                                   const TSetup &setup, double xmin,
-                                                   double xmax);
+// For a source of two or more separate lines: the closest pair and, for each order 1 to 3
+// whose principal maximum (of the pair's mean wavelength) lies on the screen between xmin and
+// xmax (m, either side of the axis), the resolving power there. None for a single line and
+// for white light's continuum.
+std::optional<TResolvingPower> ResolvingPowerFacts(TLightSource source, const TSetup &setup,
+                                                   double xmin, double xmax);

@@ -3,45 +3,60 @@
 #include "Intensity.h"
 #include "IntensityFactors.h"
 #include "PointWorkers.h"
+#include "SpectrumKernel.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
-struct TLineFactors {
-    TWaveFactors factors; // k*d and k*p of the line's wavelength
-    double weight;
-};
+// The points of a block go through the lines in runs of this many, their geometry on the
+// stack.
+constexpr std::size_t RunPoints = 256;
 
-std::vector<TLineFactors> LineFactors(const TSetup &setup, const std::vector<TSpectralLine> &lines) {
-    std::vector<TLineFactors> factors;
+// A line of power P spreads over a pattern whose area grows as lambda^2 (the screen's
+// pattern is the aperture's Fourier transform at k x / r): its peak irradiance is
+// P * A / (lambda^2 r^2) while the designed raw intensity peaks at M^2 / r^2 for every
+// wavelength. So each line's raw intensity is weighted by P / lambda^2 (lambda in µm: only
+// the ratios matter).
+std::vector<TLineFactor> LineFactors(const TSetup &setup, const std::vector<TSpectralLine> &lines) {
+    std::vector<TLineFactor> factors;
     factors.reserve(lines.size());
     for (const TSpectralLine &line : lines) {
         TSetup atLine = setup;
         atLine.lambda = line.wavelengthNm * 1e-9;
-        factors.push_back({WaveFactors(atLine), line.weight});
+        const TWaveFactors wave = WaveFactors(atLine);
+        const double micrometres = line.wavelengthNm * 1e-3;
+        factors.push_back({wave.kd, wave.kp, line.weight / (micrometres * micrometres)});
     }
     return factors;
 }
 
-// The weighted sum of the lines' raw intensities at the points [begin, end).
-void ComputeRawBlock(const TSetup &s, const std::vector<TLineFactors> &lines,
-                     const TScreenRange &range, TIntensityTable &table, std::size_t begin,
+struct TBlockInputs {
+    TSetup setup;
+    TScreenRange range;
+    const std::vector<TLineFactor> &lines;
+    TVectorWidth width;
+};
+
+// The points [begin, end): their geometry once, with the designed formula's functions, then
+// every line's weighted raw intensity added up.
+void ComputeRawBlock(const TBlockInputs &in, TIntensityTable &table, std::size_t begin,
                      std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-        const double x = ScreenPosition(range, i);
-        const double theta = ScreenAngle(x, s.D);
-        const double sineTheta = std::sin(theta);
-        const double r = ScreenRadius(s, x);
-        double sum = 0.0;
-        if (!std::isinf(r)) { // else the 1/r fall-off has reached zero
-            for (const TLineFactors &line : lines) {
-                const double amplitude = Amplitude(line.factors, x, r);
-                const double G = ArrayFactor(s.M, sineTheta * line.factors.kd, x);
-                sum += line.weight * RawIntensity({amplitude, G, theta});
-            }
+    std::array<double, RunPoints> sineTheta, r;
+    for (std::size_t start = begin; start < end; start += RunPoints) {
+        const std::size_t count = std::min(RunPoints, end - start);
+        for (std::size_t j = 0; j < count; ++j) {
+            const std::size_t i = start + j;
+            const double x = ScreenPosition(in.range, i);
+            table.x[i] = x;
+            table.theta[i] = ScreenAngle(x, in.setup.D);
+            sineTheta[j] = std::sin(table.theta[i]);
+            r[j] = ScreenRadius(in.setup, x);
+            table.I[i] = 0.0;
         }
-        table.x[i] = x;
-        table.theta[i] = theta;
-        table.I[i] = sum;
+        const TPointRun run{&table.x[start], sineTheta.data(), r.data(), &table.I[start], count};
+        AddLineIntensities(in.width, run, in.setup.M, in.lines.data(), in.lines.size());
     }
 }
 
@@ -49,13 +64,13 @@ void ComputeRawBlock(const TSetup &s, const std::vector<TLineFactors> &lines,
 
 void ComputeSpectrumIntensity(const TSetup &setup, const std::vector<TSpectralLine> &lines,
                               const TScreenRange &range, TIntensityTable &table,
-                              TPointWorkers *workers) {
+                              TPointWorkers *workers, std::optional<TVectorWidth> width) {
     const std::size_t count = PointCount(range.N);
     table.count = count;
-    const std::vector<TLineFactors> factors = LineFactors(setup, lines);
-    const TSetup s = setup;
+    const std::vector<TLineFactor> factors = LineFactors(setup, lines);
+    const TBlockInputs inputs{setup, range, factors, width.value_or(WidestVectorWidth())};
     const auto block = [&](std::size_t begin, std::size_t end) {
-        ComputeRawBlock(s, factors, range, table, begin, end);
+        ComputeRawBlock(inputs, table, begin, end);
     };
     if (workers)
         workers->ForBlocks(count, block);

@@ -1,18 +1,23 @@
 #pragma once
 // The intensity of light of several wavelengths behind the apertures: the lines do not
-// interfere with each other, so the intensities add, I(x) = sum of w_i * I_i(x), each I_i the
-// raw intensity of one wavelength (Intensity.h) at the same points, the sum normalised so that
-// its largest value is 1. Per point the angle, the distance and 1/r are found once; per line
-// only the wavelength's phases.
+// interfere with each other, so the intensities add, I(x) = sum of (P_i / lambda_i^2) * I_i(x),
+// each I_i the raw intensity of one wavelength (Intensity.h) at the same points and P_i the
+// line's power, the sum normalised so that its largest value is 1. Per point the angle, its
+// sine and the distance are found once (with the designed formula's functions); per line only
+// the wavelength's two factors, vectorised (SpectrumKernel.h).
 #include "LightSources.h"
 #include "Setup.h"
+#include "SpectrumKernel.h"
 
+#include <optional>
 #include <vector>
 
 class TPointWorkers;
 
-// setup.lambda is not read: the lines give the wavelengths. One line of weight 1 gives
-// ComputeIntensity's table at its wavelength, bit for bit.
+// setup.lambda is not read: the lines give the wavelengths. One line gives ComputeIntensity's
+// table at its wavelength but for the sines' last bits. The vector width is the widest the
+// processor has unless one is given (the tests try both).
 void ComputeSpectrumIntensity(const TSetup &setup, const std::vector<TSpectralLine> &lines,
                               const TScreenRange &range, TIntensityTable &table,
-                              TPointWorkers *workers = nullptr);
+                              TPointWorkers *workers = nullptr,
+                              std::optional<TVectorWidth> width = std::nullopt);

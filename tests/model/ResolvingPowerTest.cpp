@@ -30,8 +30,7 @@ private slots:
         QFETCH(double, M);
         QFETCH(bool, first);
         QFETCH(bool, second);
-        const auto facts =
-            ResolvingPowerFacts(SourceLines(TLightSource::SodiumLamp, 0), Grating(M), -0.03, 0.03);
+        const auto facts = ResolvingPowerFacts(TLightSource::SodiumLamp, Grating(M), -0.03, 0.03);
         QVERIFY(facts);
         QVERIFY(std::abs(facts->needed - 987.091) < 0.001);
         QCOMPARE(facts->orders.size(), std::size_t(2)); // the third order lies at 35 mm
@@ -45,8 +44,7 @@ private slots:
     // The closest pair of mercury's lines is its yellow doublet, 576,96 and 579,07 nm; a
     // range on one side of the axis holds the orders whose maximum falls on it.
     void closestPairAndTheOrdersOnScreen() {
-        const auto facts = ResolvingPowerFacts(SourceLines(TLightSource::MercuryLamp, 0),
-                                               Grating(100), 0.020, 0.030);
+        const auto facts = ResolvingPowerFacts(TLightSource::MercuryLamp, Grating(100), 0.020, 0.030);
         QVERIFY(facts);
         QCOMPARE(facts->shorter.wavelengthNm, 576.96);
         QCOMPARE(facts->longer.wavelengthNm, 579.07);
@@ -54,8 +52,23 @@ private slots:
         QCOMPARE(facts->orders[0].order, 2); // at 23,2 mm
     }
 
-    void oneLineHasNoPair() {
-        QVERIFY(!ResolvingPowerFacts(SourceLines(TLightSource::HeNeLaser, 0), Grating(1000), -1, 1));
+    // A laser has no pair of lines, white light no separate lines at all.
+    void noPairWithoutSeparateLines() {
+        QVERIFY(!ResolvingPowerFacts(TLightSource::HeNeLaser, Grating(1000), -1, 1));
+        QVERIFY(!ResolvingPowerFacts(TLightSource::Slider, Grating(1000), -1, 1));
+        QVERIFY(!ResolvingPowerFacts(TLightSource::Incandescent, Grating(1000), -1, 1));
+    }
+
+    // p = d / 2: the single aperture's minima fall on the even orders, which are missing.
+    void missingOrdersAreMarked() {
+        TSetup setup = Grating(1000);
+        setup.p = setup.d / 2;
+        const auto facts = ResolvingPowerFacts(TLightSource::SodiumLamp, setup, -0.05, 0.05);
+        QVERIFY(facts);
+        QCOMPARE(facts->orders.size(), std::size_t(3));
+        QCOMPARE(facts->orders[0].missing, false);
+        QCOMPARE(facts->orders[1].missing, true);
+        QCOMPARE(facts->orders[2].missing, false);
     }
 };
 

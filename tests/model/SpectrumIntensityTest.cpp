@@ -1,14 +1,19 @@
 #include "SpectrumIntensity.h"
 #include "Intensity.h"
+#include "IntensityFactors.h"
 #include "PointWorkers.h"
 #include "TestRegistry.h"
 
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 Q_DECLARE_METATYPE(TSetup)
+Q_DECLARE_METATYPE(TLightSource)
+Q_DECLARE_METATYPE(TVectorWidth)
 
 namespace {
 
@@ -16,7 +21,8 @@ TScreenRange RangeMm(double fromMm, double toMm, double N) {
     return TScreenRange{fromMm * 1e-3, toMm * 1e-3, N, (toMm - fromMm) * 1e-3 / N};
 }
 
-// The intensity of one wavelength at x, written out from the physics: the single aperture's
+// The intensity of one wavelength at x for unit peak irradiance, written out from the
+// physics: the single aperture's
 // (sin(beta)/beta)^2 with beta = pi p sin(theta') / lambda, sin(theta') = x / r, the array's
 // (sin(M delta/2) / sin(delta/2))^2 with delta = 2 pi d sin(theta) / lambda, and the 1/r^2
 // fall-off.
@@ -39,12 +45,21 @@ std::vector<std::size_t> Peaks(const TIntensityTable &table) {
     return peaks;
 }
 
+// How many doubles lie between two of the same sign.
+std::int64_t UlpDistance(double a, double b) {
+    std::int64_t ia = 0, ib = 0;
+    std::memcpy(&ia, &a, sizeof a);
+    std::memcpy(&ib, &b, sizeof b);
+    return ia > ib ? ia - ib : ib - ia;
+}
+
 } // namespace
 
 class SpectrumIntensityTest : public QObject {
     Q_OBJECT
 private slots:
-    // One line of weight 1 is the designed curve, bit for bit, on one thread and on workers.
+    // One line is the designed curve to 1e-12 relative at every point, at both vector widths,
+    // on one thread and on workers.
     void oneLineIsTheDesignedCurve_data() {
         QTest::addColumn<TSetup>("setup");
         QTest::addColumn<double>("fromMm");
@@ -52,7 +67,8 @@ private slots:
         QTest::addColumn<double>("N");
         // clang-format off
         QTest::newRow("start-up") << TSetup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6} << -30.0 << 30.0 << 1500.0;
-        QTest::newRow("grating, 9999 steps") << TSetup{1.0, 1000.0, 5e-6, 632.8e-9, 2e-6} << -500.0 << 500.0 << 9999.0;
+        QTest::newRow("He-Ne, grating, 9999 steps") << TSetup{1.0, 1000.0, 5e-6, 632.8e-9, 2e-6} << -500.0 << 500.0 << 9999.0;
+        QTest::newRow("widest slider range") << TSetup{0.1, 1000.0, 5e-3, 10e-9, 100e-6} << -500.0 << 500.0 << 9999.0;
         QTest::newRow("far out: the 1/r fall-off at zero") << TSetup{2.0, 5.0, 0.1e-3, 546e-9, 10e-6} << 1e300 << 1.5e300 << 100.0;
         // clang-format on
     }
@@ -66,14 +82,57 @@ private slots:
         auto summed = std::make_unique<TIntensityTable>();
         ComputeIntensity(setup, range, *designed);
         TPointWorkers workers(2);
-        for (TPointWorkers *threads : {static_cast<TPointWorkers *>(nullptr), &workers}) {
-            ComputeSpectrumIntensity(setup, {{setup.lambda / 1e-9, 1.0}}, range, *summed, threads);
-            QCOMPARE(summed->count, designed->count);
-            for (std::size_t i = 0; i < designed->count; ++i) {
-                QVERIFY(summed->x[i] == designed->x[i]);
-                QVERIFY(summed->theta[i] == designed->theta[i]);
-                QVERIFY2(summed->I[i] == designed->I[i], qPrintable(QString::number(i)));
+        for (TVectorWidth width : {TVectorWidth::Two, TVectorWidth::Four}) {
+            if (!CanUseVectorWidth(width))
+                continue;
+            for (TPointWorkers *threads : {static_cast<TPointWorkers *>(nullptr), &workers}) {
+                ComputeSpectrumIntensity(setup, {{setup.lambda / 1e-9, 1.0}}, range, *summed,
+                                         threads, width);
+                QCOMPARE(summed->count, designed->count);
+                double worst = 0.0;
+                for (std::size_t i = 0; i < designed->count; ++i) {
+                    QVERIFY(summed->x[i] == designed->x[i]);
+                    QVERIFY(summed->theta[i] == designed->theta[i]);
+                    if (designed->I[i] != summed->I[i])
+                        worst = std::max(worst, std::abs(summed->I[i] / designed->I[i] - 1.0));
+                }
+                QVERIFY2(worst <= 1e-12, qPrintable(QString::number(worst)));
             }
+        }
+    }
+
+    // The vectorised factors against the designed scalar ones (glibc's sine) at the same
+    // points: a few units in the last place over the sliders' whole ranges, at both widths.
+    void kernelWithinAFewUlp_data() {
+        QTest::addColumn<TSetup>("setup");
+        // clang-format off
+        QTest::newRow("start-up") << TSetup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
+        QTest::newRow("largest phases") << TSetup{0.1, 1000.0, 5e-3, 10e-9, 1e-3};
+        QTest::newRow("smallest phases") << TSetup{10.0, 1.0, 1e-6, 1000e-9, 0.1e-6};
+        QTest::newRow("grating in red") << TSetup{2.0, 997.0, 3.3e-3, 700e-9, 0.7e-3};
+        // clang-format on
+    }
+    void kernelWithinAFewUlp() {
+        QFETCH(TSetup, setup);
+        const TWaveFactors wave = WaveFactors(setup);
+        const TLineFactor line{wave.kd, wave.kp, 1.0};
+        const std::size_t count = 20001;
+        std::vector<double> x(count), sine(count), r(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            x[i] = (double(i) - 10000.0) * 5e-5; // -0,5 ... 0,5 m
+            sine[i] = std::sin(ScreenAngle(x[i], setup.D));
+            r[i] = ScreenRadius(setup, x[i]);
+        }
+        for (TVectorWidth width : {TVectorWidth::Two, TVectorWidth::Four}) {
+            if (!CanUseVectorWidth(width))
+                continue;
+            std::vector<double> sum(count, 0.0);
+            AddLineIntensities(width, TPointRun{x.data(), sine.data(), r.data(), sum.data(), count},
+                               setup.M, &line, 1);
+            std::int64_t worst = 0;
+            for (std::size_t i = 0; i < count; ++i)
+                worst = std::max(worst, UlpDistance(sum[i], RawIntensity(IntensityFactors(setup, wave, x[i]))));
+            QVERIFY2(worst <= 8, qPrintable(QString("%1 ulp").arg(worst)));
         }
     }
 
@@ -81,22 +140,32 @@ private slots:
     // largest value, against the formula written out point by point.
     void sumOfTheLines_data() {
         QTest::addColumn<TLightSource>("source");
-        QTest::newRow("sodium") << TLightSource::SodiumLamp;
-        QTest::newRow("mercury") << TLightSource::MercuryLamp;
-        QTest::newRow("hydrogen") << TLightSource::HydrogenLamp;
-        QTest::newRow("white") << TLightSource::Incandescent;
+        QTest::addColumn<TVectorWidth>("width");
+        for (TVectorWidth width : {TVectorWidth::Two, TVectorWidth::Four}) {
+            const char *wide = width == TVectorWidth::Two ? "two-wide" : "four-wide";
+            if (!CanUseVectorWidth(width))
+                continue;
+            QTest::addRow("sodium, %s", wide) << TLightSource::SodiumLamp << width;
+            QTest::addRow("mercury, %s", wide) << TLightSource::MercuryLamp << width;
+            QTest::addRow("hydrogen, %s", wide) << TLightSource::HydrogenLamp << width;
+            QTest::addRow("white, %s", wide) << TLightSource::Incandescent << width;
+        }
     }
     void sumOfTheLines() {
         QFETCH(TLightSource, source);
+        QFETCH(TVectorWidth, width);
         const TSetup setup{2.0, 5.0, 20e-6, 0.0, 5e-6};
         const std::vector<TSpectralLine> lines = SourceLines(source, 546.0);
         const TScreenRange range = RangeMm(-150, 150, 3000);
         auto table = std::make_unique<TIntensityTable>();
-        ComputeSpectrumIntensity(setup, lines, range, *table);
+        ComputeSpectrumIntensity(setup, lines, range, *table, nullptr, width);
+        // A line of power P peaks at P / lambda^2: its pattern's area grows as lambda^2.
         std::vector<double> direct(table->count);
         for (std::size_t i = 0; i < table->count; ++i)
-            for (const TSpectralLine &line : lines)
-                direct[i] += line.weight * OneWavelength(setup, line.wavelengthNm * 1e-9, table->x[i]);
+            for (const TSpectralLine &line : lines) {
+                const double lambda = line.wavelengthNm * 1e-9;
+                direct[i] += line.weight / (lambda * lambda) * OneWavelength(setup, lambda, table->x[i]);
+            }
         const double largest = *std::max_element(direct.begin(), direct.end());
         for (std::size_t i = 0; i < table->count; ++i)
             QVERIFY2(std::abs(table->I[i] - direct[i] / largest) < 1e-9,

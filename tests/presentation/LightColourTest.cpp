@@ -182,8 +182,11 @@ private slots:
         QTest::addColumn<TLightSource>("source");
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
-        QTest::newRow("white light") << TLightSource::Incandescent << 0.44757 << 0.40745;
-        QTest::newRow("sodium") << TLightSource::SodiumLamp << 0.575 << 0.424;
+        QTest::addColumn<double>("tolerance");
+        // Illuminant A's published point is for the same 5 nm table; sodium's lies between the
+        // table's 585 and 590 nm rows.
+        QTest::newRow("white light") << TLightSource::Incandescent << 0.44757 << 0.40745 << 1e-3;
+        QTest::newRow("sodium") << TLightSource::SodiumLamp << 0.575 << 0.424 << 0.01;
     }
     void spectrumChromaticity() {
         QFETCH(TLightSource, source);
@@ -191,8 +194,9 @@ private slots:
         QFETCH(double, y);
         const TXyz xyz = SpectrumXyz(SourceLines(source, 0));
         const double sum = xyz.X + xyz.Y + xyz.Z;
-        QVERIFY2(std::abs(xyz.X / sum - x) < 0.01, qPrintable(QString::number(xyz.X / sum)));
-        QVERIFY2(std::abs(xyz.Y / sum - y) < 0.01, qPrintable(QString::number(xyz.Y / sum)));
+        QFETCH(double, tolerance);
+        QVERIFY2(std::abs(xyz.X / sum - x) < tolerance, qPrintable(QString::number(xyz.X / sum)));
+        QVERIFY2(std::abs(xyz.Y / sum - y) < tolerance, qPrintable(QString::number(xyz.Y / sum)));
     }
 
     void sodiumLampLooksYellowOrange() {
