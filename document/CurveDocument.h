@@ -1,6 +1,7 @@
 #pragma once
 // What the main window shows, as values: the live curve of the last accepted draw request,
-// the curve "Fixuj" holds beside it, the state of "Jen černě" and of every teaching tool. The
+// the curve "Fixuj" holds beside it, the light the draws compute with, the state of "Jen
+// černě" and of every teaching tool. The
 // window changes it on an accepted request or a changed option; the views (the charts'
 // curves, the tools, the copied text, the exported picture) are drawn from it and never read
 // back from the charts.
