@@ -1,10 +1,9 @@
 #pragma once
 // What the main window shows, as values: the live curve of the last accepted draw request,
-// the curve "Fixuj" holds beside it, the light the draws compute with, the state of "Jen
-// černě" and of every teaching tool. The
-// window changes it on an accepted request or a changed option; the views (the charts'
-// curves, the tools, the copied text, the exported picture) are drawn from it and never read
-// back from the charts.
+// the curve "Fixuj" holds beside it, the light the draws compute with, the state of
+// "Jen černě" and of every teaching tool. The window changes it on an accepted request or a
+// changed option; the views (the charts' curves, the tools, the copied text, the exported
+// picture) are drawn from it and never read back from the charts.
 //
 // The held curve is the one that was live when "Fixuj" was first used for a draw: the next
 // draws with "Fixuj" replace only the live curve, and a draw without it lets the held one go.
