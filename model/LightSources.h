@@ -1,8 +1,9 @@
 #pragma once
 // The light sources a grating is taught with: their spectral lines and the lines' relative
-// weights, or the sampled spectrum of an incandescent lamp. A weight stands for the line's
-// radiant power (for the lamps, the published relative intensities, which are estimates of
-// it); the colour and the intensity on the screen follow from the weights. The slider's source
+// weights, or the sampled spectrum of an incandescent lamp. A weight is the line's share of
+// the light as the source emits it and the zeroth order shows it (for the lamps the published
+// relative intensities, for white light Planck's spectral radiance); the colour of the light
+// and the lines' intensities on the screen follow from the weights. The slider's source
 // is the designed one line at the λ slider's wavelength.
 #include <vector>
 
@@ -19,7 +20,7 @@ enum class TLightSource {
 
 struct TSpectralLine {
     double wavelengthNm;
-    double weight; // relative radiant power; only ratios matter
+    double weight; // relative intensity; only ratios matter
 };
 
 // The colour temperature of the standard incandescent illuminant (CIE illuminant A), K.

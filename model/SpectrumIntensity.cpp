@@ -14,11 +14,8 @@ namespace {
 // stack.
 constexpr std::size_t RunPoints = 256;
 
-// A line of power P spreads over a pattern whose area grows as lambda^2 (the screen's
-// pattern is the aperture's Fourier transform at k x / r): its peak irradiance is
-// P * A / (lambda^2 r^2) while the designed raw intensity peaks at M^2 / r^2 for every
-// wavelength. So each line's raw intensity is weighted by P / lambda^2 (lambda in µm: only
-// the ratios matter).
+// Each line's raw intensity, weighted by the line's weight: the designed raw intensity peaks
+// at M^2 / r^2 for every wavelength, so the zeroth order shows the source's own spectrum.
 std::vector<TLineFactor> LineFactors(const TSetup &setup, const std::vector<TSpectralLine> &lines) {
     std::vector<TLineFactor> factors;
     factors.reserve(lines.size());
@@ -26,8 +23,7 @@ std::vector<TLineFactor> LineFactors(const TSetup &setup, const std::vector<TSpe
         TSetup atLine = setup;
         atLine.lambda = line.wavelengthNm * 1e-9;
         const TWaveFactors wave = WaveFactors(atLine);
-        const double micrometres = line.wavelengthNm * 1e-3;
-        factors.push_back({wave.kd, wave.kp, line.weight / (micrometres * micrometres)});
+        factors.push_back({wave.kd, wave.kp, line.weight});
     }
     return factors;
 }

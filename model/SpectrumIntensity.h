@@ -1,8 +1,10 @@
 #pragma once
 // The intensity of light of several wavelengths behind the apertures: the lines do not
-// interfere with each other, so the intensities add, I(x) = sum of (P_i / lambda_i^2) * I_i(x),
-// each I_i the raw intensity of one wavelength (Intensity.h) at the same points and P_i the
-// line's power, the sum normalised so that its largest value is 1. Per point the angle, its
+// interfere with each other, so the intensities add, I(x) = sum of w_i * I_i(x), each I_i the
+// raw intensity of one wavelength (Intensity.h) at the same points and w_i the line's weight,
+// the sum normalised so that its largest value is 1. Every I_i peaks at M^2 / r^2 in the
+// zeroth order, so there the lines stand in their weights' ratio: the zeroth order shows the
+// source's own spectrum (white light stays white), as the undiffracted light does. Per point the angle, its
 // sine and the distance are found once (with the designed formula's functions); per line only
 // the wavelength's two factors, vectorised (SpectrumKernel.h).
 #include "LightSources.h"

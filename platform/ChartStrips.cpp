@@ -30,10 +30,17 @@ QImage TChartStrips::ColumnColours(const TChartStrip &strip, int width, double r
     const QCPAxis *axis = mParentPlot->xAxis;
     const double left = mParentPlot->axisRect()->rect().left();
     QImage row(std::max(columns, 1), 1, QImage::Format_RGB32);
-    for (int column = 0; column < columns; ++column) {
-        const double x = axis->pixelToCoord(left + (column + 0.5) / ratio);
-        row.setPixel(column, 0, ToQColor(strip.colourAt(x)).rgb());
+    std::vector<double> xs(static_cast<std::size_t>(std::max(columns, 0)));
+    for (int column = 0; column < columns; ++column)
+        xs[static_cast<std::size_t>(column)] = axis->pixelToCoord(left + (column + 0.5) / ratio);
+    if (strip.coloursAt) {
+        const std::vector<TColor> colours = strip.coloursAt(xs);
+        for (int column = 0; column < columns; ++column)
+            row.setPixel(column, 0, ToQColor(colours[static_cast<std::size_t>(column)]).rgb());
+        return row;
     }
+    for (int column = 0; column < columns; ++column)
+        row.setPixel(column, 0, ToQColor(strip.colourAt(xs[static_cast<std::size_t>(column)])).rgb());
     return row;
 }
 
@@ -42,7 +49,7 @@ void TChartStrips::draw(QCPPainter *painter) {
     painter->setFont(mParentPlot->font());
     for (std::size_t i = 0; i < strips_.size(); ++i) {
         const QRect band = StripRect(i);
-        if (strips_[i].colourAt)
+        if (strips_[i].colourAt || strips_[i].coloursAt)
             painter->drawImage(band, ColumnColours(strips_[i], band.width(), ratio));
         if (!strips_[i].text.empty()) {
             painter->setPen(Qt::black);

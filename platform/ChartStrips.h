@@ -14,6 +14,9 @@
 struct TChartStrip {
     std::function<TColor(double x)> colourAt; // at a value of the bottom axis
     std::string text;                         // written across the middle; empty: none
+    // In place of colourAt, the colours of all columns at once, for a strip whose colours
+    // depend on each other (an exposure set by the brightest column): one per value of xs.
+    std::function<std::vector<TColor>(const std::vector<double> &xs)> coloursAt = nullptr;
 };
 
 // The bands' whole height in logical pixels, shared by the bands shown.

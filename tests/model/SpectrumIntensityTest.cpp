@@ -21,8 +21,7 @@ TScreenRange RangeMm(double fromMm, double toMm, double N) {
     return TScreenRange{fromMm * 1e-3, toMm * 1e-3, N, (toMm - fromMm) * 1e-3 / N};
 }
 
-// The intensity of one wavelength at x for unit peak irradiance, written out from the
-// physics: the single aperture's
+// The intensity of one wavelength at x, written out from the physics: the single aperture's
 // (sin(beta)/beta)^2 with beta = pi p sin(theta') / lambda, sin(theta') = x / r, the array's
 // (sin(M delta/2) / sin(delta/2))^2 with delta = 2 pi d sin(theta) / lambda, and the 1/r^2
 // fall-off.
@@ -159,13 +158,10 @@ private slots:
         const TScreenRange range = RangeMm(-150, 150, 3000);
         auto table = std::make_unique<TIntensityTable>();
         ComputeSpectrumIntensity(setup, lines, range, *table, nullptr, width);
-        // A line of power P peaks at P / lambda^2: its pattern's area grows as lambda^2.
         std::vector<double> direct(table->count);
         for (std::size_t i = 0; i < table->count; ++i)
-            for (const TSpectralLine &line : lines) {
-                const double lambda = line.wavelengthNm * 1e-9;
-                direct[i] += line.weight / (lambda * lambda) * OneWavelength(setup, lambda, table->x[i]);
-            }
+            for (const TSpectralLine &line : lines)
+                direct[i] += line.weight * OneWavelength(setup, line.wavelengthNm * 1e-9, table->x[i]);
         const double largest = *std::max_element(direct.begin(), direct.end());
         for (std::size_t i = 0; i < table->count; ++i)
             QVERIFY2(std::abs(table->I[i] - direct[i] / largest) < 1e-9,

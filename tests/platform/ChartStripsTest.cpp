@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -80,6 +81,27 @@ private slots:
         shown.chart.Flush();
         QVERIFY(shown.chart.xAxis->range().upper < 6);
         QCOMPARE(ColumnsOffTheRamp(shown.chart, shown.chart.Strips().StripRect(0)), 0);
+    }
+
+    // A strip given all its columns at once gets every column's value, left to right, and
+    // its colours land where colourAt's would.
+    void wholeRowOfColumns() {
+        TStripChart shown;
+        std::vector<double> asked;
+        TChartStrip whole;
+        whole.coloursAt = [&asked](const std::vector<double> &xs) {
+            asked = xs;
+            std::vector<TColor> colours;
+            for (double x : xs)
+                colours.push_back(RampAt(x));
+            return colours;
+        };
+        shown.chart.SetStrips({whole});
+        shown.chart.Flush();
+        const QRect band = shown.chart.Strips().StripRect(0);
+        QCOMPARE(ColumnsOffTheRamp(shown.chart, band), 0);
+        QCOMPARE(int(asked.size()), band.width());
+        QVERIFY(std::is_sorted(asked.begin(), asked.end()));
     }
 
     // A step that leaves the axes alone redraws the bands with the curves' layer alone, with
