@@ -4,6 +4,7 @@
 #include "CurveDocument.h"
 #include "LightColour.h"
 #include "PlotCurve.h"
+#include "SpectrumStrip.h"
 
 #include <algorithm>
 #include <memory>
@@ -42,6 +43,8 @@ TChartStrip FringeStrip(std::vector<double> x, std::vector<double> intensity,
 }
 
 TChartStrip FringeStrip(const TCurve &curve, TChartView view, bool blackOnly) {
+    if (curve.lines.size() > 1)
+        return SpectrumStrip(curve, view, blackOnly);
     const TIntensityTable &table = *curve.table;
     std::vector<double> x, intensity;
     x.reserve(table.count);
@@ -52,7 +55,8 @@ TChartStrip FringeStrip(const TCurve &curve, TChartView view, bool blackOnly) {
             intensity.push_back(point->y);
         }
     }
-    return FringeStrip(std::move(x), std::move(intensity), curve.wavelengthNm, blackOnly);
+    const double wavelengthNm = curve.lines.empty() ? curve.wavelengthNm : curve.lines[0].wavelengthNm;
+    return FringeStrip(std::move(x), std::move(intensity), wavelengthNm, blackOnly);
 }
 
 void ShowFringeStrips(const TCurveDocument &document, const TPlotTargets &targets) {

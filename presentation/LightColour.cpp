@@ -58,6 +58,12 @@ std::optional<TLinearRgb> SpectralColour(double nanometres) {
     return ScaledToFullBrightness(Desaturated(LinearSrgb(*xyz), xyz->Y));
 }
 
+TLinearRgb InGamutLinearSrgb(const TXyz &xyz) {
+    if (!(xyz.Y > 0.0))
+        return {};
+    return Desaturated(LinearSrgb(xyz), xyz.Y);
+}
+
 TXyz SpectrumXyz(const std::vector<TSpectralLine> &lines) {
     TXyz sum;
     for (const TSpectralLine &line : lines) {

@@ -22,6 +22,10 @@ struct TLinearRgb {
 // the caller draws a neutral grey strip).
 std::optional<TLinearRgb> SpectralColour(double nanometres);
 
+// Linear sRGB of tristimulus values, mixed with the grey of equal luminance until no channel
+// is negative; a channel may exceed 1 (the caller exposes).
+TLinearRgb InGamutLinearSrgb(const TXyz &xyz);
+
 // The tristimulus values of a source's lines, each weighted by its power (lines outside the
 // visible range add nothing).
 TXyz SpectrumXyz(const std::vector<TSpectralLine> &lines);
