@@ -19,11 +19,11 @@ void TChartMarks::draw(QCPPainter *painter) {
         return;
     const QRect area = mParentPlot->axisRect()->rect();
     const QCPAxis *axis = mParentPlot->xAxis;
-    const QColor colour = ToQColor(color_);
-    painter->setPen(QPen(colour, 1, Qt::DotLine));
     painter->setFont(mParentPlot->font());
     const QFontMetrics metrics(painter->font());
     for (const TChartMark &mark : marks_) {
+        const QColor colour = ToQColor(mark.colour.value_or(color_));
+        painter->setPen(QPen(colour, 1, Qt::DotLine));
         const double px = std::round(axis->coordToPixel(mark.x));
         painter->drawLine(QPointF(px, area.top()), QPointF(px, area.bottom()));
         if (mark.label.empty())
@@ -32,6 +32,5 @@ void TChartMarks::draw(QCPPainter *painter) {
         const int width = metrics.horizontalAdvance(text);
         painter->setPen(colour);
         painter->drawText(QPointF(px - width / 2.0, area.top() + metrics.ascent() + 2), text);
-        painter->setPen(QPen(colour, 1, Qt::DotLine));
     }
 }

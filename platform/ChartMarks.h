@@ -1,18 +1,20 @@
 #pragma once
 // Vertical marks across a chart's plot area, each with an optional label at its top, drawn
-// in one colour with a thin dotted pen. They belong to the curves' layer, below the curves,
+// in the marks' colour (or a mark's own) with a thin dotted pen. They belong to the curves' layer, below the curves,
 // so that a replot of that layer alone redraws them too.
 #include "ColorType.h"
 
 #include <qcustomplot.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct TChartMark {
     double x = 0.0;    // in the bottom axis' values
     std::string label; // empty: the line alone
+    std::optional<TColor> colour = std::nullopt; // none: the marks' colour
 };
 
 // What a mark source may know of the bottom axis when the chart is about to be drawn.

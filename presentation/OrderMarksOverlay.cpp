@@ -3,10 +3,12 @@
 #include "Colors.h"
 #include "CurveDocument.h"
 #include "LabelThinning.h"
+#include "LightColour.h"
 #include "OrderPositions.h"
 #include "PlotCurve.h"
 #include "PlotValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,32 +49,87 @@ TColor OrderMarkColour(bool blackOnly) {
     return blackOnly ? clBlack : RGBColor(64, 64, 64);
 }
 
-std::vector<TChartMark> OrderChartMarks(const TSetup &setup, TChartView chartView,
-                                        const TChartXView &view) {
+namespace {
+
+// The unlabelled marks of the orders inside the view, with their orders; none when more than
+// MaxOrderMarks orders fall inside.
+void AddOrderMarks(const TSetup &setup, TChartView chartView, const TChartXView &view,
+                   std::optional<TColor> colour, std::vector<TChartMark> &marks,
+                   std::vector<TOrderMark> &orders) {
     const double xmin = ScreenPosition(view.lower, setup, chartView);
     const double xmax = ScreenPosition(view.upper, setup, chartView);
     if (OrdersInRange(setup, xmin, xmax).count() > MaxOrderMarks)
-        return {};
-    const std::vector<TOrderMark> orders = OrderMarks(setup, xmin, xmax);
+        return;
+    for (const TOrderMark &order : OrderMarks(setup, xmin, xmax)) {
+        marks.push_back({ChartValue(order, chartView), {}, colour});
+        orders.push_back(order);
+    }
+}
+
+// Each line's marks in the line's colour, labelled together so that no labels meet; all of
+// them none when more than MaxOrderMarks fall inside.
+std::vector<TChartMark> LineOrderMarks(const TSetup &setup, const std::vector<TSpectralLine> &lines,
+                                       TChartView chartView, const TChartXView &view,
+                                       bool blackOnly) {
     std::vector<TChartMark> marks;
-    marks.reserve(orders.size());
-    for (const TOrderMark &order : orders)
-        marks.push_back({ChartValue(order, chartView), {}});
+    std::vector<TOrderMark> orders;
+    for (const TSpectralLine &line : lines) {
+        TSetup atLine = setup;
+        atLine.lambda = line.wavelengthNm * 1e-9;
+        const std::optional<TLinearRgb> rgb = SpectralColour(line.wavelengthNm);
+        const std::optional<TColor> colour =
+            blackOnly || !rgb ? std::nullopt : std::optional<TColor>(StripColour(*rgb, 1.0));
+        AddOrderMarks(atLine, chartView, view, colour, marks, orders);
+    }
+    if (static_cast<long long>(marks.size()) > MaxOrderMarks)
+        return {};
+    std::vector<std::size_t> byPosition(marks.size());
+    for (std::size_t i = 0; i < byPosition.size(); ++i)
+        byPosition[i] = i;
+    std::sort(byPosition.begin(), byPosition.end(),
+              [&marks](std::size_t a, std::size_t b) { return marks[a].x < marks[b].x; });
+    std::vector<TChartMark> sortedMarks;
+    std::vector<TOrderMark> sortedOrders;
+    for (std::size_t i : byPosition) {
+        sortedMarks.push_back(marks[i]);
+        sortedOrders.push_back(orders[i]);
+    }
+    LabelThinned(sortedMarks, sortedOrders, view);
+    return sortedMarks;
+}
+
+} // namespace
+
+std::vector<TChartMark> OrderChartMarks(const TSetup &setup, TChartView chartView,
+                                        const TChartXView &view) {
+    std::vector<TChartMark> marks;
+    std::vector<TOrderMark> orders;
+    AddOrderMarks(setup, chartView, view, std::nullopt, marks, orders);
     LabelThinned(marks, orders, view);
     return marks;
 }
 
+// The orders of each of the curve's lines: one line in the designed dark grey, several in
+// their own colours (black with "Jen černě"); white light's continuum has no orders to mark.
 void ShowOrderMarks(const TCurveDocument &document, const TPlotTargets &targets) {
     const TCurve *live = document.Live();
-    const bool on = document.Tools().IsOn(TTool::OrderMarks) && live;
+    const bool on = document.Tools().IsOn(TTool::OrderMarks) && live && HasSeparateLines(live->source);
     for (const auto &[chart, chartView] : targets.Charts()) {
         chart.SetMarkColor(OrderMarkColour(document.BlackOnly()));
         if (!on) {
             chart.SetMarkSource({});
-            continue;
+        } else if (live->lines.size() > 1) {
+            chart.SetMarkSource([setup = live->setup, lines = live->lines, chartView = chartView,
+                                 black = document.BlackOnly()](const TChartXView &view) {
+                return LineOrderMarks(setup, lines, chartView, view, black);
+            });
+        } else {
+            TSetup atLine = live->setup; // the slider's wavelength as the request converted it
+            if (live->source != TLightSource::Slider && !live->lines.empty())
+                atLine.lambda = live->lines.front().wavelengthNm * 1e-9;
+            chart.SetMarkSource([atLine, chartView = chartView](const TChartXView &view) {
+                return OrderChartMarks(atLine, chartView, view);
+            });
         }
-        chart.SetMarkSource([setup = live->setup, chartView = chartView](const TChartXView &view) {
-            return OrderChartMarks(setup, chartView, view);
-        });
     }
 }

@@ -4,6 +4,7 @@
 #include "Colors.h"
 #include "CurveDocument.h"
 #include "EnvelopeOverlay.h"
+#include "LightColour.h"
 #include "WavelengthColour.h"
 
 namespace {
@@ -11,8 +12,17 @@ namespace {
 constexpr int CurveSeriesIndex = 0;
 constexpr int CurveBesideHeldSeriesIndex = 1;
 
+// The slider's light in the designed colour bands; a source in its spectrum's colour.
+std::optional<TColor> CurveColour(const TCurve &curve) {
+    if (curve.source == TLightSource::Slider)
+        return WavelengthColour(curve.wavelengthNm);
+    if (const std::optional<TLinearRgb> rgb = SpectrumColour(curve.lines))
+        return StripColour(*rgb, 1.0);
+    return std::nullopt;
+}
+
 void ColourSeries(TLineSeries &series, const TCurve &curve) {
-    if (const auto colour = WavelengthColour(curve.wavelengthNm))
+    if (const auto colour = CurveColour(curve))
         series.SetSeriesColor(*colour);
     if (curve.blackOnly)
         series.SetSeriesColor(clBlack);

@@ -248,6 +248,43 @@ private slots:
         QCOMPARE(rows[0].split('\t').size(), 3);
     }
 
+    // A source of separate lines marks each line's orders in the line's colour (the sodium
+    // doublet: two marks per order), black with "Jen černě"; a laser marks its own
+    // wavelength's orders; white light's continuum marks none.
+    void orderMarksPerLine() {
+        ToolsFixture f(TSetup{2.0, 5.0, 0.1e-3, 546e-9, 10e-6});
+        f.SetTools({TTool::OrderMarks});
+        const auto marks = [&f]() {
+            f.chart1.Flush();
+            return f.chart1.Marks().Marks();
+        };
+        f.document.SetSource(TLightSource::SodiumLamp);
+        f.Draw(-30, 30, 1500);
+        const std::vector<TChartMark> sodium = marks();
+        QCOMPARE(sodium.size(), std::size_t(10)); // orders -2 ... 2 of both lines
+        const TColor yellow = StripColour(588.995, 1.0).value();
+        for (const TChartMark &mark : sodium)
+            QVERIFY(mark.colour && (*mark.colour == yellow || *mark.colour == StripColour(589.592, 1.0).value()));
+        QVERIFY(std::is_sorted(sodium.begin(), sodium.end(),
+                               [](const TChartMark &a, const TChartMark &b) { return a.x < b.x; }));
+        const double first = 2.0 * std::tan(std::asin(588.995e-9 / 0.1e-3)) * 1000;
+        QVERIFY(std::any_of(sodium.begin(), sodium.end(),
+                            [first](const TChartMark &m) { return std::abs(m.x - first) < 1e-9; }));
+        f.document.SetBlackOnly(true);
+        f.views.ShowTools(f.document);
+        for (const TChartMark &mark : marks())
+            QVERIFY(!mark.colour);
+        f.document.SetBlackOnly(false);
+        f.document.SetSource(TLightSource::HeNeLaser);
+        f.Draw(-30, 30, 1500);
+        const std::vector<TChartMark> laser = marks();
+        QCOMPARE(laser.size(), std::size_t(5));
+        QVERIFY(std::abs(laser[3].x - 2.0 * std::tan(std::asin(632.8e-9 / 0.1e-3)) * 1000) < 1e-9);
+        f.document.SetSource(TLightSource::Incandescent);
+        f.Draw(-30, 30, 1500);
+        QVERIFY(marks().empty());
+    }
+
     // Rows and columns of the copied text: a header and one row per plotted point, three
     // columns, six with a held curve (the active one first).
     void copiedTextHoldsThePlottedPoints_data() {

@@ -2,6 +2,7 @@
 #include "Chart.h"
 #include "Colors.h"
 #include "CurveDocument.h"
+#include "LightColour.h"
 #include "PlotValues.h"
 #include "TestRegistry.h"
 
@@ -141,6 +142,20 @@ private slots:
             f.Draw(nm);
         QCOMPARE(f.chart1.Series(0).SeriesColor(), colour);
         QCOMPARE(f.chart2.Series(0).SeriesColor(), colour);
+    }
+
+    // A source's curve takes its spectrum's colour; back on the slider, the designed band's.
+    void sourceColour() {
+        PlotFixture f;
+        f.document.SetSource(TLightSource::SodiumLamp);
+        f.Draw(546);
+        const TColor sodium =
+            StripColour(*SpectrumColour(SourceLines(TLightSource::SodiumLamp, 0)), 1.0);
+        QCOMPARE(f.chart1.Series(0).SeriesColor(), sodium);
+        QCOMPARE(f.chart2.Series(0).SeriesColor(), sodium);
+        f.document.SetSource(TLightSource::Slider);
+        f.Draw(546);
+        QCOMPARE(f.chart1.Series(0).SeriesColor(), clLime);
     }
 };
 
