@@ -2,7 +2,7 @@
 // on the default worker threads beside it; white light's sum of 81 wavelengths.
 #include "Intensity.h"
 #include "PointWorkers.h"
-#include "SpectrumIntensity.h"
+#include "MixedLightIntensity.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,14 +38,14 @@ BENCHMARK(BM_ComputeIntensityWorkers)
 // White light (81 lines, 380 to 780 nm) at the start-up setup on the calling thread, at the
 // widest vector width the processor has and at two: per line and point, what a single
 // wavelength's step costs in BM_ComputeIntensity/9999 of the same run.
-static void SpectrumRepeatedly(benchmark::State &state, TVectorWidth width) {
+static void MixedLightRepeatedly(benchmark::State &state, TVectorWidth width) {
     const double N = static_cast<double>(state.range(0));
     const TSetup setup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
     const TScreenRange range{-0.03, 0.03, N, 0.06 / N};
     const std::vector<TSpectralLine> lines = SourceLines(TLightSource::Incandescent, 546.0);
     static TIntensityTable table;
     for (auto _ : state) {
-        ComputeSpectrumIntensity(setup, lines, range, table, nullptr, width);
+        ComputeMixedLightIntensity(setup, lines, range, table, nullptr, width);
         benchmark::DoNotOptimize(table.I[table.count / 2]);
         benchmark::ClobberMemory();
     }
@@ -55,12 +55,12 @@ static void SpectrumRepeatedly(benchmark::State &state, TVectorWidth width) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-static void BM_ComputeSpectrum(benchmark::State &state) {
-    SpectrumRepeatedly(state, WidestVectorWidth());
+static void BM_ComputeMixedLight(benchmark::State &state) {
+    MixedLightRepeatedly(state, WidestVectorWidth());
 }
-BENCHMARK(BM_ComputeSpectrum)->Arg(9999)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeMixedLight)->Arg(9999)->Unit(benchmark::kMillisecond);
 
-static void BM_ComputeSpectrumTwoWide(benchmark::State &state) {
-    SpectrumRepeatedly(state, TVectorWidth::Two);
+static void BM_ComputeMixedLightTwoWide(benchmark::State &state) {
+    MixedLightRepeatedly(state, TVectorWidth::Two);
 }
-BENCHMARK(BM_ComputeSpectrumTwoWide)->Arg(9999)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeMixedLightTwoWide)->Arg(9999)->Unit(benchmark::kMillisecond);

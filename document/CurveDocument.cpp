@@ -1,7 +1,7 @@
 #include "CurveDocument.h"
 
 #include "Intensity.h"
-#include "SpectrumIntensity.h"
+#include "MixedLightIntensity.h"
 
 #include <cassert>
 
@@ -31,7 +31,7 @@ void TCurveDocument::Draw(const TDrawRequest &request, bool hold, TPointWorkers 
     if (source_ == TLightSource::Slider)
         ComputeIntensity(request.setup, request.range, *live.table, workers);
     else
-        ComputeSpectrumIntensity(request.setup, live.lines, request.range, *live.table, workers);
+        ComputeMixedLightIntensity(request.setup, live.lines, request.range, *live.table, workers);
     live.setup = request.setup;
     live.wavelengthNm = request.wavelengthNm;
     live.source = source_;

@@ -4,7 +4,7 @@
 #include "CurveDocument.h"
 #include "LightColour.h"
 #include "PlotCurve.h"
-#include "SpectrumStrip.h"
+#include "TrueColourStrip.h"
 
 #include <algorithm>
 #include <memory>
@@ -44,7 +44,7 @@ TChartStrip FringeStrip(std::vector<double> x, std::vector<double> intensity,
 
 TChartStrip FringeStrip(const TCurve &curve, TChartView view, bool blackOnly) {
     if (curve.lines.size() > 1)
-        return SpectrumStrip(curve, view, blackOnly);
+        return TrueColourStrip(curve, view, blackOnly);
     const TIntensityTable &table = *curve.table;
     std::vector<double> x, intensity;
     x.reserve(table.count);

@@ -20,7 +20,7 @@ TChartStrip FringeStrip(std::vector<double> x, std::vector<double> intensity,
                         double wavelengthNm, bool blackOnly);
 
 // The strip of a curve's plotted points in a chart's view; a curve of several lines gets its
-// true colour (SpectrumStrip.h).
+// true colour (TrueColourStrip.h).
 TChartStrip FringeStrip(const TCurve &curve, TChartView view, bool blackOnly);
 
 // With the tool on, under each chart the live curve's strip, and a held curve's strip above

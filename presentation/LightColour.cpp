@@ -64,7 +64,7 @@ TLinearRgb InGamutLinearSrgb(const TXyz &xyz) {
     return Desaturated(LinearSrgb(xyz), xyz.Y);
 }
 
-TXyz SpectrumXyz(const std::vector<TSpectralLine> &lines) {
+TXyz SourceXyz(const std::vector<TSpectralLine> &lines) {
     TXyz sum;
     for (const TSpectralLine &line : lines) {
         if (const std::optional<TXyz> xyz = ColourMatching(line.wavelengthNm)) {
@@ -76,8 +76,8 @@ TXyz SpectrumXyz(const std::vector<TSpectralLine> &lines) {
     return sum;
 }
 
-std::optional<TLinearRgb> SpectrumColour(const std::vector<TSpectralLine> &lines) {
-    const TXyz xyz = SpectrumXyz(lines);
+std::optional<TLinearRgb> SourceColour(const std::vector<TSpectralLine> &lines) {
+    const TXyz xyz = SourceXyz(lines);
     if (!(xyz.Y > 0.0))
         return std::nullopt;
     return ScaledToFullBrightness(Desaturated(LinearSrgb(xyz), xyz.Y));

@@ -28,10 +28,10 @@ TLinearRgb InGamutLinearSrgb(const TXyz &xyz);
 
 // The tristimulus values of a source's lines, each weighted by its power (lines outside the
 // visible range add nothing).
-TXyz SpectrumXyz(const std::vector<TSpectralLine> &lines);
+TXyz SourceXyz(const std::vector<TSpectralLine> &lines);
 // The colour of the whole spectrum, brought into gamut and to full brightness as a spectral
 // colour is; none when no line is visible.
-std::optional<TLinearRgb> SpectrumColour(const std::vector<TSpectralLine> &lines);
+std::optional<TLinearRgb> SourceColour(const std::vector<TSpectralLine> &lines);
 
 // The sRGB transfer function: a linear value in [0, 1] to its encoded value in [0, 1].
 double SrgbEncode(double linear);

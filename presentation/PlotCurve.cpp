@@ -16,7 +16,7 @@ constexpr int CurveBesideHeldSeriesIndex = 1;
 std::optional<TColor> CurveColour(const TCurve &curve) {
     if (curve.source == TLightSource::Slider)
         return WavelengthColour(curve.wavelengthNm);
-    if (const std::optional<TLinearRgb> rgb = SpectrumColour(curve.lines))
+    if (const std::optional<TLinearRgb> rgb = SourceColour(curve.lines))
         return StripColour(*rgb, 1.0);
     return std::nullopt;
 }

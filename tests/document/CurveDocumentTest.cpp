@@ -1,6 +1,6 @@
 #include "CurveDocument.h"
 #include "Intensity.h"
-#include "SpectrumIntensity.h"
+#include "MixedLightIntensity.h"
 #include "TestRegistry.h"
 
 #include <QTest>
@@ -133,7 +133,7 @@ private slots:
         auto expected = std::make_unique<TIntensityTable>();
         document.SetSource(TLightSource::SodiumLamp);
         document.Draw(request, false);
-        ComputeSpectrumIntensity(request.setup, SourceLines(TLightSource::SodiumLamp, 0),
+        ComputeMixedLightIntensity(request.setup, SourceLines(TLightSource::SodiumLamp, 0),
                                  request.range, *expected);
         QCOMPARE(document.Live()->source, TLightSource::SodiumLamp);
         QCOMPARE(document.Live()->lines.size(), std::size_t(2));

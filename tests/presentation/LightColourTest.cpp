@@ -192,7 +192,7 @@ private slots:
         QFETCH(TLightSource, source);
         QFETCH(double, x);
         QFETCH(double, y);
-        const TXyz xyz = SpectrumXyz(SourceLines(source, 0));
+        const TXyz xyz = SourceXyz(SourceLines(source, 0));
         const double sum = xyz.X + xyz.Y + xyz.Z;
         QFETCH(double, tolerance);
         QVERIFY2(std::abs(xyz.X / sum - x) < tolerance, qPrintable(QString::number(xyz.X / sum)));
@@ -200,7 +200,7 @@ private slots:
     }
 
     void sodiumLampLooksYellowOrange() {
-        const QColor c = ToQColor(StripColour(*SpectrumColour(SourceLines(TLightSource::SodiumLamp, 0)), 1.0));
+        const QColor c = ToQColor(StripColour(*SourceColour(SourceLines(TLightSource::SodiumLamp, 0)), 1.0));
         QVERIFY2(c.hsvHue() >= 30 && c.hsvHue() <= 50, qPrintable(QString::number(c.hsvHue())));
         QVERIFY(c.hsvSaturation() > 200);
     }
@@ -208,13 +208,13 @@ private slots:
     // One line is its spectral colour; a spectrum the eye does not see has no colour.
     void spectrumOfOneLine() {
         for (double nm : {405.0, 546.0, 632.8}) {
-            const TLinearRgb one = *SpectrumColour({{nm, 3.0}});
+            const TLinearRgb one = *SourceColour({{nm, 3.0}});
             const TLinearRgb spectral = *SpectralColour(nm);
             QCOMPARE(one.r, spectral.r);
             QCOMPARE(one.g, spectral.g);
             QCOMPARE(one.b, spectral.b);
         }
-        QVERIFY(!SpectrumColour({{300.0, 1.0}, {900.0, 1.0}}));
+        QVERIFY(!SourceColour({{300.0, 1.0}, {900.0, 1.0}}));
     }
 };
 

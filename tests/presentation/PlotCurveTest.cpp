@@ -150,7 +150,7 @@ private slots:
         f.document.SetSource(TLightSource::SodiumLamp);
         f.Draw(546);
         const TColor sodium =
-            StripColour(*SpectrumColour(SourceLines(TLightSource::SodiumLamp, 0)), 1.0);
+            StripColour(*SourceColour(SourceLines(TLightSource::SodiumLamp, 0)), 1.0);
         QCOMPARE(f.chart1.Series(0).SeriesColor(), sodium);
         QCOMPARE(f.chart2.Series(0).SeriesColor(), sodium);
         f.document.SetSource(TLightSource::Slider);

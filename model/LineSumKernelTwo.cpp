@@ -1,6 +1,6 @@
 // The two-wide loop: SSE2, part of the x86-64 baseline; SLEEF's own dispatcher picks its best
 // two-wide sine for the processor.
-#include "SpectrumKernelBody.h"
+#include "LineSumKernelBody.h"
 
 #include <emmintrin.h>
 #include <sleef.h>

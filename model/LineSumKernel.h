@@ -3,8 +3,9 @@
 // aperture's and the array's factors at a run of points whose geometry (x, sin(theta), r) is
 // already known, weighted and added to the points' sums. Vectorised with SLEEF's sine (1 ulp),
 // four points at a time where the processor has AVX2 and FMA (chosen at run time), two
-// otherwise; every other operation is the designed formula's, in its order, without fused
-// multiply-adds, so the result differs from the scalar formula only by the sines' last bits.
+// otherwise; every other operation is the one-wavelength computation's (Intensity.h), in its
+// order, without fused multiply-adds, so the result differs from the scalar formula only by the
+// sines' last bits.
 #include <cstddef>
 
 struct TLineFactor {

@@ -4,12 +4,12 @@
 // raw intensity of one wavelength (Intensity.h) at the same points and w_i the line's weight,
 // the sum normalised so that its largest value is 1. Every I_i peaks at M^2 / r^2 in the
 // zeroth order, so there the lines stand in their weights' ratio: the zeroth order shows the
-// source's own spectrum (white light stays white), as the undiffracted light does. Per point the angle, its
-// sine and the distance are found once (with the designed formula's functions); per line only
-// the wavelength's two factors, vectorised (SpectrumKernel.h).
+// source's own spectrum (white light stays white), as the undiffracted light does. Per point
+// the angle, its sine and the distance are found once (with the one-wavelength computation's
+// functions); per line only the wavelength's two factors, vectorised (LineSumKernel.h).
 #include "LightSources.h"
+#include "LineSumKernel.h"
 #include "Setup.h"
-#include "SpectrumKernel.h"
 
 #include <optional>
 #include <vector>
@@ -19,7 +19,7 @@ class TPointWorkers;
 // setup.lambda is not read: the lines give the wavelengths. One line gives ComputeIntensity's
 // table at its wavelength but for the sines' last bits. The vector width is the widest the
 // processor has unless one is given (the tests try both).
-void ComputeSpectrumIntensity(const TSetup &setup, const std::vector<TSpectralLine> &lines,
+void ComputeMixedLightIntensity(const TSetup &setup, const std::vector<TSpectralLine> &lines,
                               const TScreenRange &range, TIntensityTable &table,
                               TPointWorkers *workers = nullptr,
                               std::optional<TVectorWidth> width = std::nullopt);

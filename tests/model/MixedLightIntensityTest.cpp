@@ -1,4 +1,4 @@
-#include "SpectrumIntensity.h"
+#include "MixedLightIntensity.h"
 #include "Intensity.h"
 #include "IntensityFactors.h"
 #include "PointWorkers.h"
@@ -54,7 +54,7 @@ std::int64_t UlpDistance(double a, double b) {
 
 } // namespace
 
-class SpectrumIntensityTest : public QObject {
+class MixedLightIntensityTest : public QObject {
     Q_OBJECT
 private slots:
     // One line is the designed curve to 1e-12 relative at every point, at both vector widths,
@@ -85,7 +85,7 @@ private slots:
             if (!CanUseVectorWidth(width))
                 continue;
             for (TPointWorkers *threads : {static_cast<TPointWorkers *>(nullptr), &workers}) {
-                ComputeSpectrumIntensity(setup, {{setup.lambda / 1e-9, 1.0}}, range, *summed,
+                ComputeMixedLightIntensity(setup, {{setup.lambda / 1e-9, 1.0}}, range, *summed,
                                          threads, width);
                 QCOMPARE(summed->count, designed->count);
                 double worst = 0.0;
@@ -157,7 +157,7 @@ private slots:
         const std::vector<TSpectralLine> lines = SourceLines(source, 546.0);
         const TScreenRange range = RangeMm(-150, 150, 3000);
         auto table = std::make_unique<TIntensityTable>();
-        ComputeSpectrumIntensity(setup, lines, range, *table, nullptr, width);
+        ComputeMixedLightIntensity(setup, lines, range, *table, nullptr, width);
         std::vector<double> direct(table->count);
         for (std::size_t i = 0; i < table->count; ++i)
             for (const TSpectralLine &line : lines)
@@ -182,7 +182,7 @@ private slots:
         QFETCH(int, peaks);
         const TSetup setup{2.0, M, 0.1e-3, 0.0, 10e-6};
         auto table = std::make_unique<TIntensityTable>();
-        ComputeSpectrumIntensity(setup, SourceLines(TLightSource::SodiumLamp, 0), RangeMm(11.75, 11.84, 9999), *table);
+        ComputeMixedLightIntensity(setup, SourceLines(TLightSource::SodiumLamp, 0), RangeMm(11.75, 11.84, 9999), *table);
         const std::vector<std::size_t> found = Peaks(*table);
         QCOMPARE(int(found.size()), peaks);
         if (peaks == 2) {
@@ -193,5 +193,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(SpectrumIntensityTest);
-#include "SpectrumIntensityTest.moc"
+REGISTER_TEST(MixedLightIntensityTest);
+#include "MixedLightIntensityTest.moc"

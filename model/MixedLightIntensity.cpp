@@ -1,9 +1,9 @@
-#include "SpectrumIntensity.h"
+#include "MixedLightIntensity.h"
 
 #include "Intensity.h"
 #include "IntensityFactors.h"
+#include "LineSumKernel.h"
 #include "PointWorkers.h"
-#include "SpectrumKernel.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@ namespace {
 // stack.
 constexpr std::size_t RunPoints = 256;
 
-// Each line's raw intensity, weighted by the line's weight: the designed raw intensity peaks
+// Each line's raw intensity, weighted by the line's weight: a wavelength's raw intensity peaks
 // at M^2 / r^2 for every wavelength, so the zeroth order shows the source's own spectrum.
 std::vector<TLineFactor> LineFactors(const TSetup &setup, const std::vector<TSpectralLine> &lines) {
     std::vector<TLineFactor> factors;
@@ -35,8 +35,8 @@ struct TBlockInputs {
     TVectorWidth width;
 };
 
-// The points [begin, end): their geometry once, with the designed formula's functions, then
-// every line's weighted raw intensity added up.
+// The points [begin, end): their geometry once, with the one-wavelength computation's
+// functions, then every line's weighted raw intensity added up.
 void ComputeRawBlock(const TBlockInputs &in, TIntensityTable &table, std::size_t begin,
                      std::size_t end) {
     std::array<double, RunPoints> sineTheta, r;
@@ -58,7 +58,7 @@ void ComputeRawBlock(const TBlockInputs &in, TIntensityTable &table, std::size_t
 
 } // namespace
 
-void ComputeSpectrumIntensity(const TSetup &setup, const std::vector<TSpectralLine> &lines,
+void ComputeMixedLightIntensity(const TSetup &setup, const std::vector<TSpectralLine> &lines,
                               const TScreenRange &range, TIntensityTable &table,
                               TPointWorkers *workers, std::optional<TVectorWidth> width) {
     const std::size_t count = PointCount(range.N);

@@ -1,4 +1,4 @@
-#include "SpectrumKernel.h"
+#include "LineSumKernel.h"
 
 void AddLineIntensitiesTwoWide(const TPointRun &, double, const TLineFactor *, std::size_t);
 void AddLineIntensitiesFourWide(const TPointRun &, double, const TLineFactor *, std::size_t);

@@ -1,6 +1,6 @@
 // The four-wide loop, built for AVX2 and FMA (this unit only) and called only where the
 // processor has both.
-#include "SpectrumKernelBody.h"
+#include "LineSumKernelBody.h"
 
 #include <immintrin.h>
 #include <sleef.h>

@@ -1,4 +1,4 @@
-#include "SpectrumStrip.h"
+#include "TrueColourStrip.h"
 
 #include "ColourMatching.h"
 #include "Curve.h"
@@ -18,7 +18,7 @@ struct TStripLine {
     TXyz colour; // the weight times the colour-matching functions
 };
 
-struct TSpectrumPoints {
+struct TTrueColourPoints {
     std::vector<TStripLine> lines;
     TSetup setup;
     TChartView view;
@@ -57,8 +57,8 @@ TColor ExposedColour(const TXyz &xyz, double brightestY, bool blackOnly) {
     return StripColour({rgb.r / largest, rgb.g / largest, rgb.b / largest}, 1.0);
 }
 
-std::shared_ptr<const TSpectrumPoints> SpectrumPoints(const TCurve &curve, TChartView view) {
-    auto points = std::make_shared<TSpectrumPoints>();
+std::shared_ptr<const TTrueColourPoints> TrueColourPoints(const TCurve &curve, TChartView view) {
+    auto points = std::make_shared<TTrueColourPoints>();
     points->setup = curve.setup;
     points->view = view;
     const TIntensityTable &table = *curve.table;
@@ -85,8 +85,8 @@ std::shared_ptr<const TSpectrumPoints> SpectrumPoints(const TCurve &curve, TChar
 
 } // namespace
 
-TChartStrip SpectrumStrip(const TCurve &curve, TChartView view, bool blackOnly) {
-    const std::shared_ptr<const TSpectrumPoints> points = SpectrumPoints(curve, view);
+TChartStrip TrueColourStrip(const TCurve &curve, TChartView view, bool blackOnly) {
+    const std::shared_ptr<const TTrueColourPoints> points = TrueColourPoints(curve, view);
     TChartStrip strip;
     strip.coloursAt = [points, blackOnly](const std::vector<double> &values) {
         std::vector<TXyz> xyz(values.size());

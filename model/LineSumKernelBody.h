@@ -2,7 +2,7 @@
 // The body of AddLineIntensities for one vector width, included by the unit of that width
 // only. Everything here has internal linkage: a unit built for AVX2 must not hand an inline
 // function to the rest of the program.
-#include "SpectrumKernel.h"
+#include "LineSumKernel.h"
 
 namespace {
 

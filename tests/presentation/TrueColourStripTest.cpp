@@ -1,4 +1,4 @@
-#include "SpectrumStrip.h"
+#include "TrueColourStrip.h"
 #include "ColorConversion.h"
 #include "CurveDocument.h"
 #include "LightColour.h"
@@ -54,15 +54,15 @@ std::pair<double, double> Chromaticity(const QColor &c) {
 
 } // namespace
 
-class SpectrumStripTest : public QObject {
+class TrueColourStripTest : public QObject {
     Q_OBJECT
 private slots:
     // White light's zeroth order is white, the source's own white point, at full brightness.
     void zerothOrderOfWhiteLightIsWhite() {
         const TLightSource source = TLightSource::Incandescent;
         const TCurveDocument document = Drawn(source, 5);
-        const QColor centre = ColourAt(SpectrumStrip(*document.Live(), TChartView::Position, false), 0.0);
-        const TXyz own = SpectrumXyz(SourceLines(source, 0));
+        const QColor centre = ColourAt(TrueColourStrip(*document.Live(), TChartView::Position, false), 0.0);
+        const TXyz own = SourceXyz(SourceLines(source, 0));
         const double sum = own.X + own.Y + own.Z;
         const auto [x, y] = Chromaticity(centre);
         QVERIFY2(std::abs(x - own.X / sum) < 0.01 && std::abs(y - own.Y / sum) < 0.01,
@@ -74,7 +74,7 @@ private slots:
     // screen's gamut, so its chromaticity moves towards white; the hue stays).
     void zerothOrderOfSodiumIsYellowOrange() {
         const TCurveDocument document = Drawn(TLightSource::SodiumLamp, 5);
-        const QColor centre = ColourAt(SpectrumStrip(*document.Live(), TChartView::Position, false), 0.0);
+        const QColor centre = ColourAt(TrueColourStrip(*document.Live(), TChartView::Position, false), 0.0);
         QVERIFY2(centre.hsvHue() >= 30 && centre.hsvHue() <= 50, qPrintable(QString::number(centre.hsvHue())));
     }
 
@@ -100,7 +100,7 @@ private slots:
         QFETCH(double, nm);
         QFETCH(int, hue);
         const TCurveDocument document = Drawn(source, M);
-        const TChartStrip strip = SpectrumStrip(*document.Live(), TChartView::Position, false);
+        const TChartStrip strip = TrueColourStrip(*document.Live(), TChartView::Position, false);
         for (double side : {-1.0, 1.0}) {
             const QColor c = ColourAt(strip, side * FirstOrderMm(nm));
             const int off = std::abs(c.hsvHue() - hue) % 360;
@@ -112,7 +112,7 @@ private slots:
     // With "Jen černě" the strip is the greys of the same luminance.
     void blackOnlyGivesGreys() {
         const TCurveDocument document = Drawn(TLightSource::Incandescent, 5);
-        const TChartStrip strip = SpectrumStrip(*document.Live(), TChartView::Position, true);
+        const TChartStrip strip = TrueColourStrip(*document.Live(), TChartView::Position, true);
         for (double value : {0.0, FirstOrderMm(450), FirstOrderMm(650)}) {
             const QColor c = ColourAt(strip, value);
             QCOMPARE(c.red(), c.green());
@@ -122,5 +122,5 @@ private slots:
     }
 };
 
-REGISTER_TEST(SpectrumStripTest);
-#include "SpectrumStripTest.moc"
+REGISTER_TEST(TrueColourStripTest);
+#include "TrueColourStripTest.moc"

@@ -9,4 +9,4 @@
 
 struct TCurve;
 
-TChartStrip SpectrumStrip(const TCurve &curve, TChartView view, bool blackOnly);
+TChartStrip TrueColourStrip(const TCurve &curve, TChartView view, bool blackOnly);
