@@ -131,8 +131,9 @@ static void BM_PlotCurve(benchmark::State &state) {
         chart->resize(601, 379);
     }
     QImage image(601, 379, QImage::Format_ARGB32_Premultiplied);
+    TSliderSeriesColours sliderColours;
     for (auto _ : state) {
-        PlotCurve(document, TPlotTargets{chart1, chart2});
+        PlotCurve(document, TPlotTargets{chart1, chart2}, sliderColours);
         chart1.render(&image);
     }
 }

@@ -69,6 +69,8 @@ void Tzakladni::ConnectHandlers() {
     ConnectHandler(CheckBox3, &QCheckBox::toggled, this, &Tzakladni::CheckBox3Click);
     for (QAction *item : ToolItems)
         ConnectHandler(item, &QAction::toggled, this, &Tzakladni::NastrojeToggled);
+    for (QAction *item : SourceItems)
+        ConnectHandler(item, &QAction::triggered, this, &Tzakladni::ZdrojSvetlaClick);
     ConnectHandler(NastrojeKopirovat, &QAction::triggered, this,
                    &Tzakladni::NastrojeKopirovatClick);
     ConnectHandler(NastrojeUlozit, &QAction::triggered, this, &Tzakladni::NastrojeUlozitClick);
@@ -100,15 +102,46 @@ void Tzakladni::ScrollBar5Change() {
 
 void Tzakladni::SliderChanged(TSliderRow row) {
     const int position = ScrollBar(row)->value();
-    QLabel *label = valueLabels_[SliderIndex(row)];
-    label->setText(QString::fromStdString(SliderValueText(row, position)));
-    label->adjustSize();
     if (row == TSliderRow::Wavelength) {
         if (const auto colour = WavelengthColour(position))
-            Shape1->SetBrushColor(*colour);
+            sliderSwatchColour_ = *colour;
+        ShowWavelengthRow();
+    } else {
+        QLabel *label = valueLabels_[SliderIndex(row)];
+        label->setText(QString::fromStdString(SliderValueText(row, position)));
+        label->adjustSize();
     }
     if (CheckBox2->isChecked())
         DrawRequest();
+}
+
+void Tzakladni::ShowWavelengthRow() {
+    const TLightSource source = document_.Source();
+    const bool slider = source == TLightSource::Slider;
+    QScrollBar *scrollBar = ScrollBar(TSliderRow::Wavelength);
+    QLabel *label = valueLabels_[SliderIndex(TSliderRow::Wavelength)];
+    label->setText(slider ? QString::fromStdString(
+                                SliderValueText(TSliderRow::Wavelength, scrollBar->value()))
+                          : QString::fromUtf8(LightSourceItem(source).shortName));
+    label->adjustSize();
+    wavelengthUnitLabel_->setVisible(slider);
+    scrollBar->setEnabled(slider);
+    if (slider)
+        Shape1->SetBrushColor(sliderSwatchColour_);
+    else if (const auto colour = LightDisplayColour(source, scrollBar->value()))
+        Shape1->SetBrushColor(*colour);
+}
+
+void Tzakladni::ZdrojSvetlaClick() {
+    for (const TLightSourceItem &item : LightSourceList()) {
+        if (SourceItem(item.source)->isChecked() && item.source != document_.Source()) {
+            document_.SetSource(item.source);
+            ShowWavelengthRow();
+            if (document_.Live())
+                DrawRequest();
+            return;
+        }
+    }
 }
 
 TSliderPositions Tzakladni::SliderPositions() const {

@@ -4,7 +4,9 @@
 // the option boxes. It is the controller between the controls and the document of curves:
 // its handlers turn the controls' states into changes of the document and let the views draw
 // the document on the charts.
+#include "ColorType.h"
 #include "CurveDocument.h"
+#include "LightSourceList.h"
 #include "SliderRows.h"
 #include "Tools.h"
 
@@ -21,6 +23,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QScrollBar;
 class TChart;
@@ -59,6 +62,9 @@ public:
     void NastrojeToggled();
     void NastrojeKopirovatClick();
     void NastrojeUlozitClick();
+    // "Zdroj světla": the chosen item's light for the next draws, shown in the λ row at once
+    // and, once a curve is drawn, drawn at once.
+    void ZdrojSvetlaClick();
 
     // Asks for the file "Uložit graf…" writes; an empty path writes nothing. A file dialog
     // unless a test puts its own in.
@@ -88,8 +94,12 @@ public:
     std::array<QAction *, AllTools.size()> ToolItems{}; // the tools' check items
     QAction *NastrojeKopirovat = nullptr;
     QAction *NastrojeUlozit = nullptr;
+    std::array<QAction *, LightSourceCount> SourceItems{}; // "Zdroj světla", exclusive
 
     QAction *ToolItem(TTool tool) const { return ToolItems[static_cast<std::size_t>(tool)]; }
+    QAction *SourceItem(TLightSource source) const {
+        return SourceItems[static_cast<std::size_t>(source)];
+    }
     // The slider of a row.
     QScrollBar *ScrollBar(TSliderRow row) const { return ScrollBars[SliderIndex(row)]; }
     // The sliders numbered 1 to 5 from the top, as in their object names.
@@ -103,16 +113,24 @@ private:
     void CreateRightColumn();
     void CreateMenu();
     void CreateToolsMenu();
+    void CreateSourceMenu(QMenu *tools);
     void ConnectHandlers();
     void SetTabOrder();
 
     // A slider moved: its label, the swatch for the wavelength, a redraw when "Auto" is on.
     void SliderChanged(TSliderRow row);
+    // The λ row for the chosen light: the slider's number, unit and colour, or the source's
+    // short name and colour with the slider disabled.
+    void ShowWavelengthRow();
     // Reads the range texts and sliders, checks them, computes and plots.
     void DrawRequest();
     TSliderPositions SliderPositions() const;
 
     std::array<QLabel *, SliderRowCount> valueLabels_{};
+    QLabel *wavelengthUnitLabel_ = nullptr;
+    // The swatch's colour for the slider's wavelength: it keeps its last colour where a
+    // wavelength has none, also while a source is shown in its place.
+    TColor sliderSwatchColour_ = 0;
     TCurveDocument document_;
     std::unique_ptr<TCurveViews> views_; // the document on Chart1 and Chart2
     // The threads that share the computation's per-point loops.

@@ -16,6 +16,7 @@
 #include "SliderRowLayout.h"
 #include "ToolList.h"
 
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -130,8 +131,12 @@ void Tzakladni::CreateSliderRows() {
         CreateLabel(GroupBox2, place.symbolLabel, Text(row.texts.symbol), {8, labelTop});
         valueLabels_[SliderIndex(row.row)] = CreateLabel(
             GroupBox2, place.valueLabel, Text(row.texts.startValue), {32, labelTop});
-        if (!place.unitLabel.empty())
-            CreateLabel(GroupBox2, place.unitLabel, Text(row.texts.unit), {64, labelTop});
+        QLabel *unit = place.unitLabel.empty()
+                           ? nullptr
+                           : CreateLabel(GroupBox2, place.unitLabel, Text(row.texts.unit),
+                                         {64, labelTop});
+        if (row.row == TSliderRow::Wavelength)
+            wavelengthUnitLabel_ = unit;
 
         auto *slider = new TScrollBar(GroupBox2);
         slider->setObjectName(Text(place.slider));
@@ -168,7 +173,8 @@ void Tzakladni::CreateRightColumn() {
     QWidget *column = rightColumn->Content();
     Shape1 = new TShape(column);
     Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->SetBrushColor(clLime);
+    sliderSwatchColour_ = clLime;
+    Shape1->SetBrushColor(sliderSwatchColour_);
     PlaceInColumn(Shape1, QRect(616, 150, 121, 17));
 
     Panel1 = new QFrame(column);
@@ -243,10 +249,24 @@ void Tzakladni::CreateToolsMenu() {
     for (const TToolItem &item : ToolList())
         ToolItems[static_cast<std::size_t>(item.tool)] =
             AddToolItem(menu, item.objectName, Text(item.text), true);
+    CreateSourceMenu(menu);
     menu->addSeparator();
     NastrojeUlozit = AddToolItem(menu, "NastrojeUlozit", QStringLiteral("Uložit graf…"), false);
     NastrojeKopirovat =
         AddToolItem(menu, "NastrojeKopirovat", QStringLiteral("Kopírovat data"), false);
+}
+
+// The light the draws compute with: exclusive items, the slider's wavelength at start-up.
+void Tzakladni::CreateSourceMenu(QMenu *tools) {
+    QMenu *menu = tools->addMenu(QStringLiteral("Zdroj světla"));
+    menu->setObjectName(QStringLiteral("ZdrojSvetla"));
+    auto *group = new QActionGroup(menu);
+    for (const TLightSourceItem &item : LightSourceList()) {
+        QAction *action = AddToolItem(menu, item.objectName, Text(item.text), true);
+        group->addAction(action);
+        SourceItems[static_cast<std::size_t>(item.source)] = action;
+    }
+    SourceItem(TLightSource::Slider)->setChecked(true);
 }
 
 void Tzakladni::SetTabOrder() {

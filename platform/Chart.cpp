@@ -46,6 +46,8 @@ TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
     marks_->setLayer(ChartGraphsLayer);
     strips_ = new TChartStrips(this);
     strips_->setLayer(ChartGraphsLayer);
+    note_ = new TChartNote(this);
+    note_->setLayer(ChartGraphsLayer);
     (new TChartBevel(this))->setLayer(ChartBevelLayer);
     InstallPaintBuffers();
     connect(this, &QCustomPlot::afterReplot, this,
@@ -96,6 +98,14 @@ void TChart::SetMarkSource(TChartMarkSource source) {
 void TChart::SetStrips(std::vector<TChartStrip> strips) {
     xAxis->setOffset(strips.empty() ? 0 : ChartStripsHeight);
     strips_->SetStrips(std::move(strips));
+    DataChanged();
+}
+
+void TChart::SetNote(const QString &text) {
+    if (text == note_->Text())
+        return;
+    note_->SetText(text);
+    note_->setLayer(ChartGraphsLayer); // to the layer's end: after every series added since
     DataChanged();
 }
 

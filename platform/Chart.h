@@ -9,6 +9,7 @@
 #include "ChartChangeFlag.h"
 #include "ChartDrag.h"
 #include "ChartMarks.h"
+#include "ChartNote.h"
 #include "ChartSeries.h"
 #include "ChartStrips.h"
 #include "ColorType.h"
@@ -55,6 +56,9 @@ public:
     // height back.
     void SetStrips(std::vector<TChartStrip> strips);
     const TChartStrips &Strips() const { return *strips_; }
+    // A short text in the plot area's upper left corner, over the curves; empty: none.
+    void SetNote(const QString &text);
+    const TChartNote &Note() const { return *note_; }
 
     // The mouse position over the chart in the axes' values: where the last mouse event over
     // the chart was, else where the cursor is now.
@@ -97,6 +101,7 @@ private:
     TChartMarkSource markSource_;
     TChartMarks *marks_ = nullptr;   // owned by QCustomPlot
     TChartStrips *strips_ = nullptr; // owned by QCustomPlot
+    TChartNote *note_ = nullptr;     // owned by QCustomPlot
     bool fixedRanges_ = false;
     TChartDrag drag_;
     std::optional<QPoint> lastMousePosition_;

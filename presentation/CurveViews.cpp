@@ -2,6 +2,7 @@
 
 #include "ChartInteractions.h"
 #include "CurveDocument.h"
+#include "ResolvingPowerNote.h"
 #include "ToolList.h"
 
 TCurveViews::TCurveViews(const TPlotTargets &targets)
@@ -10,7 +11,8 @@ TCurveViews::TCurveViews(const TPlotTargets &targets)
 TCurveViews::~TCurveViews() = default;
 
 void TCurveViews::ShowDrawnCurve(const TCurveDocument &document) {
-    PlotCurve(document, targets_);
+    PlotCurve(document, targets_, sliderColours_);
+    ShowResolvingPowerNote(document, targets_);
     ShowTools(document);
 }
 
@@ -22,5 +24,6 @@ void TCurveViews::ShowTools(const TCurveDocument &document) {
 
 void TCurveViews::ShowBlackOnly(const TCurveDocument &document) {
     MakeAllSeriesBlack(targets_.Chart1, targets_.Chart2);
+    sliderColours_.MakeBlack();
     ShowTools(document);
 }

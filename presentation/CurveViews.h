@@ -14,7 +14,7 @@ public:
     explicit TCurveViews(const TPlotTargets &targets);
     ~TCurveViews();
 
-    // After an accepted draw: the new live curve, then the tools for it.
+    // After an accepted draw: the new live curve, its resolving-power note, then the tools.
     void ShowDrawnCurve(const TCurveDocument &document);
     // After a tool or "Jen černě" changed: every tool as the document has it now. "Jen černě"
     // switched on also makes every series black, the curves already drawn included.
@@ -23,5 +23,6 @@ public:
 
 private:
     TPlotTargets targets_;
+    TSliderSeriesColours sliderColours_;
     std::unique_ptr<TIntensityTable> envelope_;
 };

@@ -4,25 +4,23 @@
 #include "Colors.h"
 #include "CurveDocument.h"
 #include "EnvelopeOverlay.h"
-#include "LightColour.h"
-#include "WavelengthColour.h"
+#include "LightSourceList.h"
 
 namespace {
 
 constexpr int CurveSeriesIndex = 0;
 constexpr int CurveBesideHeldSeriesIndex = 1;
 
-// The slider's light in the designed colour bands; a source in its spectrum's colour.
-std::optional<TColor> CurveColour(const TCurve &curve) {
-    if (curve.source == TLightSource::Slider)
-        return WavelengthColour(curve.wavelengthNm);
-    if (const std::optional<TLinearRgb> rgb = SourceColour(curve.lines))
-        return StripColour(*rgb, 1.0);
-    return std::nullopt;
-}
-
-void ColourSeries(TLineSeries &series, const TCurve &curve) {
-    if (const auto colour = CurveColour(curve))
+void ColourSeries(TLineSeries &series, const TCurve &curve, std::optional<TColor> &sliderColour) {
+    const auto colour = LightDisplayColour(curve.source, curve.wavelengthNm);
+    if (curve.source != TLightSource::Slider) {
+        if (!sliderColour)
+            sliderColour = series.SeriesColor();
+    } else if (sliderColour) {
+        series.SetSeriesColor(*sliderColour);
+        sliderColour.reset();
+    }
+    if (colour)
         series.SetSeriesColor(*colour);
     if (curve.blackOnly)
         series.SetSeriesColor(clBlack);
@@ -44,15 +42,25 @@ void AddCurveSeries(TChart &chart) {
     chart.AddOverlaySeries("obálka", EnvelopeColour(false), EnvelopePen);
 }
 
-void PlotCurve(const TCurveDocument &document, const TPlotTargets &targets) {
+void TSliderSeriesColours::MakeBlack() {
+    for (auto &chart : kept)
+        for (std::optional<TColor> &colour : chart)
+            if (colour)
+                colour = clBlack;
+}
+
+void PlotCurve(const TCurveDocument &document, const TPlotTargets &targets,
+               TSliderSeriesColours &sliderColours) {
     const TCurve &curve = *document.Live();
     const bool besideHeld = document.LiveDrawnHolding();
     const int index = besideHeld ? CurveBesideHeldSeriesIndex : CurveSeriesIndex;
+    std::size_t chartIndex = 0;
     for (const auto &[chart, view] : targets.Charts()) {
         if (!besideHeld)
             chart.Series(CurveSeriesIndex).Clear();
         chart.Series(CurveBesideHeldSeriesIndex).Clear();
-        ColourSeries(chart.Series(index), curve);
+        ColourSeries(chart.Series(index), curve,
+                     sliderColours.kept[chartIndex++][static_cast<std::size_t>(index)]);
         PlotTableInto(*curve.table, chart, view, index);
     }
 }

@@ -4,11 +4,12 @@
 // overlay. PlotCurve writes the document's live curve into them in the designed order: a draw
 // without "Fixuj" clears both curves and fills series 0, a draw with it keeps series 0 and
 // fills series 1 anew. The new curve takes its light's colour (a wavelength without one
-// leaves the series' colour as it was), black with "Jen černě".
+// leaves the series' colour as the slider's light left it), black with "Jen černě".
 #include "ChartView.h"
 #include "ColorType.h"
 
 #include <array>
+#include <optional>
 
 class TChart;
 class TCurveDocument;
@@ -33,8 +34,17 @@ inline constexpr int EnvelopeSeriesIndex = 2;
 // Adds the curves' and the envelope's series to a new chart.
 void AddCurveSeries(TChart &chart);
 
+// The colours the two curve series had for the slider's light when a source's curve took
+// them over: a slider wavelength without a colour of its own gives its series that colour
+// back, as if no source had been drawn in between.
+struct TSliderSeriesColours {
+    std::array<std::array<std::optional<TColor>, 2>, 2> kept; // [chart][series]
+    void MakeBlack(); // "Jen černě" switched on: what was kept is black too
+};
+
 // The live curve of the document's last accepted draw into both charts.
-void PlotCurve(const TCurveDocument &document, const TPlotTargets &targets);
+void PlotCurve(const TCurveDocument &document, const TPlotTargets &targets,
+               TSliderSeriesColours &sliderColours);
 
 // The envelope overlay: a table's plotted points in the colour, in place of what it showed.
 void PlotEnvelopeSeries(const TIntensityTable &envelope, TColor colour, const TPlotTargets &targets);

@@ -2,6 +2,7 @@
 #include "Chart.h"
 #include "Colors.h"
 #include "CurveDocument.h"
+#include "FormatSettings.h"
 #include "StripColourOfLight.h"
 #include "OrderMarksOverlay.h"
 #include "PlottedPoints.h"
@@ -13,6 +14,7 @@
 
 Q_DECLARE_METATYPE(TSetup)
 Q_DECLARE_METATYPE(TChartView)
+Q_DECLARE_METATYPE(TLightSource)
 
 namespace {
 
@@ -283,6 +285,46 @@ private slots:
         f.document.SetSource(TLightSource::Incandescent);
         f.Draw(-30, 30, 1500);
         QVERIFY(marks().empty());
+    }
+
+    // The resolving-power note on both charts after every draw with a light of two or more
+    // lines: the sodium pair needs 987,1, so 987 apertures leave it unresolved in the first
+    // order and 988 resolve it; an order the single aperture's minimum wipes out is named so;
+    // one line or white light draws no note.
+    void resolvingPowerNoteFollowsTheDraw_data() {
+        QTest::addColumn<TLightSource>("source");
+        QTest::addColumn<TSetup>("setup");
+        QTest::addColumn<QString>("note");
+        const QString sodium = QString::fromUtf8("Čáry 588,995 a 589,592 nm: potřeba λ/Δλ = 987,1\n");
+        // clang-format off
+        QTest::newRow("sodium, 500") << TLightSource::SodiumLamp << TSetup{2.0, 500.0, 0.1e-3, 546e-9, 10e-6}
+            << sodium + QString::fromUtf8("1. řád: R = 500 < 987,1, nerozlišeno\n2. řád: R = 1000 ≥ 987,1, rozlišeno");
+        QTest::newRow("sodium, 987") << TLightSource::SodiumLamp << TSetup{2.0, 987.0, 0.1e-3, 546e-9, 10e-6}
+            << sodium + QString::fromUtf8("1. řád: R = 987 < 987,1, nerozlišeno\n2. řád: R = 1974 ≥ 987,1, rozlišeno");
+        QTest::newRow("sodium, 988") << TLightSource::SodiumLamp << TSetup{2.0, 988.0, 0.1e-3, 546e-9, 10e-6}
+            << sodium + QString::fromUtf8("1. řád: R = 988 ≥ 987,1, rozlišeno\n2. řád: R = 1976 ≥ 987,1, rozlišeno");
+        QTest::newRow("sodium, second order missing") << TLightSource::SodiumLamp << TSetup{2.0, 988.0, 0.1e-3, 546e-9, 50e-6}
+            << sodium + QString::fromUtf8("1. řád: R = 988 ≥ 987,1, rozlišeno\n2. řád: chybí (minimum jednoho otvoru)");
+        QTest::newRow("sodium, no order in range") << TLightSource::SodiumLamp << TSetup{2.0, 988.0, 0.01e-3, 546e-9, 1e-6}
+            << sodium + QString::fromUtf8("1. až 3. řád mimo rozsah");
+        QTest::newRow("He-Ne laser") << TLightSource::HeNeLaser << TSetup{2.0, 988.0, 0.1e-3, 546e-9, 10e-6} << QString();
+        QTest::newRow("white light") << TLightSource::Incandescent << TSetup{2.0, 988.0, 0.1e-3, 546e-9, 10e-6} << QString();
+        QTest::newRow("the slider's light") << TLightSource::Slider << TSetup{2.0, 988.0, 0.1e-3, 546e-9, 10e-6} << QString();
+        // clang-format on
+    }
+    void resolvingPowerNoteFollowsTheDraw() {
+        QFETCH(TLightSource, source);
+        QFETCH(TSetup, setup);
+        QFETCH(QString, note);
+        FormatSettings.DecimalSeparator = ',';
+        ToolsFixture f(setup);
+        f.document.SetSource(TLightSource::SodiumLamp);
+        f.Draw(-30, 30, 200); // a note drawn before, to be replaced
+        f.document.SetSource(source);
+        f.Draw(-30, 30, 200);
+        FormatSettings.DecimalSeparator = '.';
+        QCOMPARE(f.chart1.Note().Text(), note);
+        QCOMPARE(f.chart2.Note().Text(), note);
     }
 
     // Rows and columns of the copied text: a header and one row per plotted point, three

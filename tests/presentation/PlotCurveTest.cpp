@@ -15,6 +15,7 @@ namespace {
 struct PlotFixture {
     TChart chart1, chart2;
     TCurveDocument document;
+    TSliderSeriesColours sliderColours;
     bool hold = false;
     TSetup setup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
 
@@ -30,7 +31,7 @@ struct PlotFixture {
         const double xmin = xminMm * 0.001, xmax = xmaxMm * 0.001;
         request.range = TScreenRange{xmin, xmax, N, (xmax - xmin) / N};
         document.Draw(request, hold);
-        PlotCurve(document, TPlotTargets{chart1, chart2});
+        PlotCurve(document, TPlotTargets{chart1, chart2}, sliderColours);
     }
     const TIntensityTable &Table() const { return *document.Live()->table; }
 };
@@ -85,7 +86,7 @@ private slots:
         }
         table.I[3] = std::nan("");
         f.document.Accept(std::move(curve), false);
-        PlotCurve(f.document, TPlotTargets{f.chart1, f.chart2});
+        PlotCurve(f.document, TPlotTargets{f.chart1, f.chart2}, f.sliderColours);
         QCOMPARE(f.chart1.Series(0).Count(), 1);
         QCOMPARE(f.chart1.Series(0).XValue(0), 0.0);
         QCOMPARE(f.chart2.Series(0).Count(), 10); // i = 1 ... 11 without the NaN at i = 3
@@ -144,9 +145,12 @@ private slots:
         QCOMPARE(f.chart2.Series(0).SeriesColor(), colour);
     }
 
-    // A source's curve takes its spectrum's colour; back on the slider, the designed band's.
+    // A source's curve takes its spectrum's colour; back on the slider, the designed band's,
+    // and a slider wavelength without a band the colour the slider's light left (red at
+    // 650 nm, not the sodium lamp's).
     void sourceColour() {
         PlotFixture f;
+        f.Draw(650);
         f.document.SetSource(TLightSource::SodiumLamp);
         f.Draw(546);
         const TColor sodium =
@@ -154,6 +158,9 @@ private slots:
         QCOMPARE(f.chart1.Series(0).SeriesColor(), sodium);
         QCOMPARE(f.chart2.Series(0).SeriesColor(), sodium);
         f.document.SetSource(TLightSource::Slider);
+        f.Draw(410);
+        QCOMPARE(f.chart1.Series(0).SeriesColor(), clRed);
+        QCOMPARE(f.chart2.Series(0).SeriesColor(), clRed);
         f.Draw(546);
         QCOMPARE(f.chart1.Series(0).SeriesColor(), clLime);
     }
