@@ -70,9 +70,16 @@ struct WindowFixture {
     PaintCounter paints;
     int wholeReplots = 0; // replots of axes, grid and labels as well as the curves
 
+    // The slider a step moves: the wavelength's, or with a source (whose lines do not follow
+    // that slider) the spacing's.
+    TSliderRow stepped = TSliderRow::Wavelength;
+
     explicit WindowFixture(int N, bool hold = false, QScreen *screen = nullptr,
-                           bool allTools = false) {
+                           bool allTools = false, TLightSource source = TLightSource::Slider) {
         window.Edit3->setText(QString::number(N));
+        window.SourceItem(source)->trigger();
+        if (source != TLightSource::Slider)
+            stepped = TSliderRow::Spacing;
         for (QAction *tool : window.ToolItems)
             tool->setChecked(allTools);
         ShowExposed(window, screen);
@@ -85,11 +92,14 @@ struct WindowFixture {
         window.Chart1->installEventFilter(&paints);
         QObject::connect(window.Chart1, &QCustomPlot::afterReplot, [this] { ++wholeReplots; });
     }
-    // One slider step of the wavelength, back and forth between 547 and the start-up 546 nm,
-    // and the event loop's turn that paints it.
-    void Step(int i) { StepTo(547 - (i & 1)); }
-    void StepTo(int wavelength) {
-        window.ScrollBar(4)->setValue(wavelength);
+    // One slider step, back and forth between the start-up position and the next (the
+    // wavelength 546 and 547 nm, the spacing 0,1 and 0,101 mm), and the event loop's turn that
+    // paints it.
+    void Step(int i) {
+        StepTo(SliderRowFacts(stepped).range.start + 1 - (i & 1));
+    }
+    void StepTo(int position) {
+        window.ScrollBar(stepped)->setValue(position);
         QCoreApplication::processEvents();
     }
     void Report(benchmark::State &state, int stepsPerIteration = 1) {
@@ -107,8 +117,9 @@ long PeakMemoryKiB() {
     return usage.ru_maxrss;
 }
 
-void SliderSteps(benchmark::State &state, bool hold, QScreen *screen, bool allTools = false) {
-    WindowFixture fixture(static_cast<int>(state.range(0)), hold, screen, allTools);
+void SliderSteps(benchmark::State &state, bool hold, QScreen *screen, bool allTools = false,
+                 TLightSource source = TLightSource::Slider) {
+    WindowFixture fixture(static_cast<int>(state.range(0)), hold, screen, allTools, source);
     int i = 0;
     for (auto _ : state)
         fixture.Step(i++);
@@ -143,6 +154,13 @@ static void BM_SliderStep(benchmark::State &state) {
     SliderSteps(state, false, nullptr);
 }
 BENCHMARK(BM_SliderStep)->Arg(1500)->Arg(9999)->Unit(benchmark::kMillisecond);
+
+// The step with white light: every line of the incandescent source computed and the sum
+// painted; the spacing slider moves, the wavelength's being off for a source.
+static void BM_SliderStepWhite(benchmark::State &state) {
+    SliderSteps(state, false, nullptr, false, TLightSource::Incandescent);
+}
+BENCHMARK(BM_SliderStepWhite)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 static void BM_SliderStepHeld(benchmark::State &state) {
     SliderSteps(state, true, nullptr);

@@ -5,6 +5,7 @@
 #include "ChartInteractions.h"
 #include "ChartPicture.h"
 #include "ChartRangeCheck.h"
+#include "LatestDraw.h"
 #include "CurveViews.h"
 #include "PictureFileChooser.h"
 #include "PlottedPoints.h"
@@ -33,6 +34,7 @@ Tzakladni::Tzakladni(QWidget *parent)
     : QMainWindow(parent), pointWorkers_(std::make_unique<TPointWorkers>()),
       choosePicturePath_(TPictureFileChooser()) {
     setObjectName(QStringLiteral("zakladni"));
+    draws_ = new TLatestDraw([this] { DrawRequest(); }, this);
     CreateControls();
     views_ = std::make_unique<TCurveViews>(TPlotTargets{*Chart1, *Chart2});
     // The range fields keep a text of any length, as typed or pasted, instead of cutting it
@@ -77,7 +79,7 @@ void Tzakladni::ConnectHandlers() {
 }
 
 void Tzakladni::Button1Click() {
-    DrawRequest();
+    draws_->DrawNow();
 }
 
 void Tzakladni::Button4Click() {
@@ -112,7 +114,7 @@ void Tzakladni::SliderChanged(TSliderRow row) {
         label->adjustSize();
     }
     if (CheckBox2->isChecked())
-        DrawRequest();
+        draws_->Request();
 }
 
 void Tzakladni::ShowWavelengthRow() {
@@ -138,7 +140,7 @@ void Tzakladni::ZdrojSvetlaClick() {
             document_.SetSource(item.source);
             ShowWavelengthRow();
             if (document_.Live())
-                DrawRequest();
+                draws_->DrawNow();
             return;
         }
     }
@@ -223,5 +225,5 @@ void Tzakladni::CheckBox3Click() {
     if (CheckBox3->isChecked())
         views_->ShowBlackOnly(document_);
     else
-        DrawRequest();
+        draws_->DrawNow();
 }

@@ -28,6 +28,7 @@ class QPushButton;
 class QScrollBar;
 class TChart;
 class TCurveViews;
+class TLatestDraw;
 class TPointWorkers;
 class TShape;
 class Tnapoveda;
@@ -65,6 +66,11 @@ public:
     // "Zdroj světla": the chosen item's light for the next draws, shown in the λ row at once
     // and, once a curve is drawn, drawn at once.
     void ZdrojSvetlaClick();
+
+    // Every draw goes through it: a slider's draw with "Auto" on waits for the input that
+    // queued behind a slow draw, so that the latest slider position wins (tests set the frame
+    // to see it).
+    TLatestDraw &Draws() { return *draws_; }
 
     // Asks for the file "Uložit graf…" writes; an empty path writes nothing. A file dialog
     // unless a test puts its own in.
@@ -135,6 +141,7 @@ private:
     std::unique_ptr<TCurveViews> views_; // the document on Chart1 and Chart2
     // The threads that share the computation's per-point loops.
     std::unique_ptr<TPointWorkers> pointWorkers_;
+    TLatestDraw *draws_ = nullptr; // a child of the window
     Tnapoveda *napoveda_ = nullptr;
     Toprogramu *oprogramu_ = nullptr;
     TPicturePathChooser choosePicturePath_;

@@ -9,6 +9,7 @@
 #include "MessageRecorder.h"
 #include "Shape.h"
 #include "TestRegistry.h"
+#include "LatestDraw.h"
 #include "zakladni1.h"
 
 #include <QAbstractButton>
@@ -454,6 +455,25 @@ private slots:
         QCOMPARE(window->Chart1->Series(0).YValue(100), afterAuto);
         ClickDraw();
         QVERIFY(window->Chart1->Series(0).YValue(100) != afterAuto);
+    }
+
+    // Once a draw has taken longer than a frame (here any draw does), slider moves with
+    // "Auto" update their labels at once and merge into one draw after the event loop's turn,
+    // with the latest position: no stale position is drawn.
+    void slowDrawsLetTheLatestPositionWin() {
+        window->Draws().SetFrame(std::chrono::nanoseconds(0));
+        ClickDraw();
+        const double before = window->Chart1->Series(0).YValue(100);
+        for (int M : {3, 4, 5})
+            window->ScrollBar(TSliderRow::ApertureCount)->setValue(M);
+        QCOMPARE(Text("Label2"), QStringLiteral("5"));
+        QCOMPARE(window->Chart1->Series(0).YValue(100), before);
+        QVERIFY(window->Draws().IsPending());
+        QTRY_VERIFY(!window->Draws().IsPending());
+        const double latest = window->Chart1->Series(0).YValue(100);
+        QVERIFY(latest != before);
+        ClickDraw(); // the draw button draws the same position at once
+        QCOMPARE(window->Chart1->Series(0).YValue(100), latest);
     }
 
     void labelTexts_data() {
