@@ -9,11 +9,14 @@ enum class TTool {
     FringeStrips,     // the pattern as it looks on the screen, under each chart
     Envelope,         // the single-aperture envelope over the live curve
     OrderMarks,       // the positions of the principal maxima
-    UnitIntensityAxis // the intensity axis fixed at 0 to 1
+    UnitIntensityAxis, // the intensity axis fixed at 0 to 1
+    CursorReadout,     // a cursor over the plot area that reads the curves where the mouse is
+    Ruler              // two cursors that measure the distance between them
 };
 
-inline constexpr std::array AllTools{TTool::FringeStrips, TTool::Envelope, TTool::OrderMarks,
-                                     TTool::UnitIntensityAxis};
+inline constexpr std::array AllTools{TTool::FringeStrips,      TTool::Envelope,
+                                     TTool::OrderMarks,        TTool::UnitIntensityAxis,
+                                     TTool::CursorReadout,     TTool::Ruler};
 
 // Every tool starts off.
 class TToolStates {

@@ -11,6 +11,7 @@
 #include "VectorState.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <utility>
@@ -107,6 +108,21 @@ void TChart::SetNote(const QString &text) {
     note_->SetText(text);
     note_->setLayer(ChartGraphsLayer); // to the layer's end: after every series added since
     DataChanged();
+}
+
+// Off and staying off asks for no paint.
+void TChart::SetHoverReadout(TChartHoverText text) {
+    const bool paint = text || cursors_.HoverOn();
+    cursors_.SetHoverText(std::move(text));
+    if (paint)
+        update();
+}
+
+void TChart::SetRuler(TChartRulerText text) {
+    const bool paint = text || cursors_.Ruler();
+    cursors_.SetRulerText(std::move(text), xAxis->range().lower, xAxis->range().upper);
+    if (paint)
+        update();
 }
 
 void TChart::SetMarkColor(TColor color) {
@@ -232,6 +248,7 @@ void TChart::paintEvent(QPaintEvent *) {
     }
     QCPPainter painter(this);
     ComposePaintBuffers(painter, mPaintBuffers, mBufferDevicePixelRatio, axisRect()->rect());
+    cursors_.Draw(painter, font(), *xAxis, axisRect()->rect());
     if (const std::optional<QRect> zoom = drag_.ZoomRectangle())
         DrawZoomRectangle(painter, *zoom);
 }
@@ -265,11 +282,18 @@ void TChart::mousePressEvent(QMouseEvent *event) {
         return;
     if (changes_.Pending())
         Flush(); // zoom and pan start from the ranges and plot area about to be shown
+    if (event->button() == Qt::LeftButton &&
+        cursors_.Press(event->pos(), *xAxis, axisRect()->rect())) {
+        update();
+        return;
+    }
     drag_.Start(event->button(), event->pos(), AxisRanges());
 }
 
 void TChart::mouseMoveEvent(QMouseEvent *event) {
     lastMousePosition_ = event->pos();
+    if (cursors_.Move(event->pos(), *xAxis, axisRect()->rect()))
+        update();
     if (!drag_.Active())
         return;
     drag_.MoveTo(event->pos());
@@ -281,6 +305,10 @@ void TChart::mouseMoveEvent(QMouseEvent *event) {
 
 void TChart::mouseReleaseEvent(QMouseEvent *event) {
     lastMousePosition_ = event->pos();
+    if (event->button() == Qt::LeftButton && cursors_.Release()) {
+        update();
+        return;
+    }
     const std::optional<TChartDragEnd> end = drag_.Release(event->button(), event->pos());
     if (!end)
         return;
@@ -304,6 +332,25 @@ void TChart::mouseDoubleClickEvent(QMouseEvent *event) {
     update();
     if (event->button() == Qt::LeftButton)
         emit DblClick();
+}
+
+void TChart::leaveEvent(QEvent *event) {
+    QCustomPlot::leaveEvent(event);
+    if (cursors_.Leave())
+        update();
+}
+
+void TChart::keyPressEvent(QKeyEvent *event) {
+    const bool arrow = event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    if (arrow && (event->modifiers() & Qt::ControlModifier)) {
+        const TRulerCursor cursor =
+            event->modifiers() & Qt::ShiftModifier ? TRulerCursor::B : TRulerCursor::A;
+        if (cursors_.Nudge(cursor, event->key() == Qt::Key_Left ? -1 : 1, *xAxis)) {
+            update();
+            return;
+        }
+    }
+    QCustomPlot::keyPressEvent(event);
 }
 
 TChartRanges TChart::AxisRanges() const {

@@ -7,6 +7,7 @@
 #include "ChartAxesPicture.h"
 #include "ChartAxisRange.h"
 #include "ChartChangeFlag.h"
+#include "ChartCursors.h"
 #include "ChartDrag.h"
 #include "ChartMarks.h"
 #include "ChartNote.h"
@@ -56,6 +57,15 @@ public:
     // height back.
     void SetStrips(std::vector<TChartStrip> strips);
     const TChartStrips &Strips() const { return *strips_; }
+    // The readout cursor that follows the mouse over the plot area, labelled with the text
+    // for its position; none switches it off.
+    void SetHoverReadout(TChartHoverText text);
+    // The ruler's cursors A and B, labelled with the text for their positions; none switches
+    // it off. A left press on a cursor's handle or line moves it instead of zooming, and with
+    // the chart focused Ctrl+Left/Right move A, Ctrl+Shift+Left/Right B by a pixel.
+    void SetRuler(TChartRulerText text);
+    const TChartCursors &Cursors() const { return cursors_; }
+    TChartCursors &Cursors() { return cursors_; }
     // A short text in the plot area's upper left corner, over the curves; empty: none.
     void SetNote(const QString &text);
     const TChartNote &Note() const { return *note_; }
@@ -75,6 +85,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     TLineSeries &AddGraphSeries(const std::string &title, TColor color, const TSeriesPen &pen,
@@ -104,6 +116,7 @@ private:
     TChartNote *note_ = nullptr;     // owned by QCustomPlot
     bool fixedRanges_ = false;
     TChartDrag drag_;
+    TChartCursors cursors_;
     std::optional<QPoint> lastMousePosition_;
     QVector<QCPGraphData> handedPoints_;
     std::optional<TChartAxesPicture> drawnAxes_; // what the last whole replot drew

@@ -1,9 +1,10 @@
 #include "ChartNote.h"
 
+#include "ChartTextBox.h"
+
 namespace {
 
-constexpr int Margin = 4;  // from the plot area's edges
-constexpr int Padding = 3; // between the box's edge and the text
+constexpr int Margin = 4; // from the plot area's edges
 
 } // namespace
 
@@ -20,20 +21,11 @@ void TChartNote::applyDefaultAntialiasingHint(QCPPainter *painter) const {
 QRect TChartNote::BoxRect() const {
     if (text_.isEmpty())
         return {};
-    const QFontMetrics metrics(mParentPlot->font());
-    const QRect textRect = metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, text_);
     const QPoint corner = mParentPlot->axisRect()->rect().topLeft() + QPoint(Margin, Margin);
-    return QRect(corner, textRect.size() + QSize(2 * Padding, 2 * Padding));
+    return QRect(corner, TextBoxSize(mParentPlot->font(), text_));
 }
 
 void TChartNote::draw(QCPPainter *painter) {
-    if (text_.isEmpty())
-        return;
-    const QRect box = BoxRect();
-    painter->setPen(QColor(160, 160, 160));
-    painter->setBrush(Qt::white);
-    painter->drawRect(box.adjusted(0, 0, -1, -1));
-    painter->setFont(mParentPlot->font());
-    painter->setPen(Qt::black);
-    painter->drawText(box.adjusted(Padding, Padding, -Padding, -Padding), Qt::AlignLeft, text_);
+    if (!text_.isEmpty())
+        DrawTextBox(*painter, mParentPlot->font(), BoxRect().topLeft(), text_);
 }

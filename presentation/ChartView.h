@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 
 enum class TChartView { Position, Angle };
@@ -18,6 +19,19 @@ enum class TChartView { Position, Angle };
 inline double ChartValueOf(const TIntensityTable &table, std::size_t i, TChartView view) {
     return view == TChartView::Position ? PositionMm(table.x[i])
                                         : AngleDegreesFromRadians(table.theta[i]);
+}
+
+// The screen position (m) of a value of the view's axis: millimetres, or an angle in degrees
+// seen from D metres; beyond +-90 degrees the whole side of the screen.
+inline double ScreenPositionOf(double value, TChartView view, double D) {
+    if (view == TChartView::Position)
+        return MetresFromMm(value);
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    if (value <= -90.0)
+        return -Infinity;
+    if (value >= 90.0)
+        return Infinity;
+    return D * std::tan(value / DegreesPerRadian);
 }
 
 // Point i of the table in the view; none when the chart cannot show it.

@@ -14,21 +14,6 @@
 
 namespace {
 
-// The screen position (m) of an angle chart value; beyond +-90 degrees the whole screen side.
-double ScreenPositionOfAngle(double degrees, double D) {
-    constexpr double Infinity = std::numeric_limits<double>::infinity();
-    if (degrees <= -90.0)
-        return -Infinity;
-    if (degrees >= 90.0)
-        return Infinity;
-    return D * std::tan(degrees / DegreesPerRadian);
-}
-
-double ScreenPosition(double value, const TSetup &setup, TChartView chartView) {
-    return chartView == TChartView::Position ? MetresFromMm(value)
-                                             : ScreenPositionOfAngle(value, setup.D);
-}
-
 double ChartValue(const TOrderMark &mark, TChartView chartView) {
     return chartView == TChartView::Position ? mark.positionMm : mark.angleDegrees;
 }
@@ -56,8 +41,8 @@ namespace {
 void AddOrderMarks(const TSetup &setup, TChartView chartView, const TChartXView &view,
                    std::optional<TColor> colour, std::vector<TChartMark> &marks,
                    std::vector<TOrderMark> &orders) {
-    const double xmin = ScreenPosition(view.lower, setup, chartView);
-    const double xmax = ScreenPosition(view.upper, setup, chartView);
+    const double xmin = ScreenPositionOf(view.lower, chartView, setup.D);
+    const double xmax = ScreenPositionOf(view.upper, chartView, setup.D);
     if (OrdersInRange(setup, xmin, xmax).count() > MaxOrderMarks)
         return;
     for (const TOrderMark &order : OrderMarks(setup, xmin, xmax)) {

@@ -1,8 +1,10 @@
 #include "ToolList.h"
 
+#include "CursorReadoutOverlay.h"
 #include "EnvelopeOverlay.h"
 #include "FringeStrip.h"
 #include "OrderMarksOverlay.h"
+#include "RulerOverlay.h"
 #include "UnitIntensityAxis.h"
 
 namespace {
@@ -23,6 +25,14 @@ constexpr std::array<TToolItem, AllTools.size()> Items{{
     {TTool::UnitIntensityAxis, "NastrojeOsa01", "Osa intenzity 0 až 1",
      [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
          ShowUnitIntensityAxis(document, targets);
+     }},
+    {TTool::CursorReadout, "NastrojeOdecet", "Odečet u kurzoru",
+     [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
+         ShowCursorReadout(document, targets);
+     }},
+    {TTool::Ruler, "NastrojePravitko", "Pravítko",
+     [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
+         ShowRuler(document, targets);
      }},
 }};
 

@@ -24,18 +24,11 @@ struct TTrueColourPoints {
     TChartView view;
     double first, last; // the curve's plotted ends in the view's values
 
-    // The screen position (m) of a value of the view's axis; none beyond +-90 degrees.
-    double ScreenPosition(double value) const {
-        if (view == TChartView::Position)
-            return MetresFromMm(value);
-        return setup.D * std::tan(value / DegreesPerRadian);
-    }
-
     TXyz XyzAt(double value) const {
         TXyz sum;
         if (!(value >= first && value <= last))
             return sum; // dark beyond the curve, as the single-wavelength strip
-        const double x = ScreenPosition(value);
+        const double x = ScreenPositionOf(value, view, setup.D);
         for (const TStripLine &line : lines) {
             const double raw = RawIntensity(IntensityFactors(line.setup, line.factors, x));
             sum.X += raw * line.colour.X;

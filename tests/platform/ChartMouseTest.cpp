@@ -299,6 +299,66 @@ private slots:
         QVERIFY(blackOnTopEdge(during) > (to.x() - from.x()) / 3);
         QCOMPARE(blackOnTopEdge(after), 0);
     }
+
+    // The ruler's cursors start at a third and two thirds of the visible range; a left drag
+    // that starts on a cursor's handle or line moves that cursor and zooms nothing, any other
+    // drag keeps the zoom rule; Ctrl+arrows move A, Ctrl+Shift+arrows B, by a pixel.
+    void rulerCursorsMoveWithoutZooming() {
+        ShownChart f;
+        f.chart.SetRuler([](double a, double b) { return std::to_string(b - a); });
+        const TRulerPositions start = *f.chart.Cursors().Ruler();
+        QCOMPARE(start.a, 10.0 / 3.0);
+        QCOMPARE(start.b, 20.0 / 3.0);
+        const QRect plot = f.chart.axisRect()->rect();
+        const auto column = [&f](double x) { return qRound(f.chart.xAxis->coordToPixel(x)); };
+        const QCPRange before = f.X();
+
+        f.Drag(Qt::LeftButton, QPoint(column(start.a), plot.top() + 5), f.At(0.9, 0.8));
+        QCOMPARE(f.chart.Cursors().Ruler()->a, f.chart.xAxis->pixelToCoord(f.At(0.9, 0.8).x()));
+        f.Drag(Qt::LeftButton, QPoint(column(start.b) + 2, plot.center().y()), f.At(0.1, 0.9));
+        QCOMPARE(f.chart.Cursors().Ruler()->b, f.chart.xAxis->pixelToCoord(f.At(0.1, 0.9).x()));
+        QVERIFY(SameRange(f.X(), before));
+
+        f.chart.setFocus();
+        const int a = column(f.chart.Cursors().Ruler()->a), b = column(f.chart.Cursors().Ruler()->b);
+        QTest::keyClick(&f.chart, Qt::Key_Left, Qt::ControlModifier);
+        QTest::keyClick(&f.chart, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(column(f.chart.Cursors().Ruler()->a), a - 1);
+        QCOMPARE(column(f.chart.Cursors().Ruler()->b), b + 1);
+
+        f.Drag(Qt::LeftButton, f.At(0.3, 0.2), f.At(0.6, 0.7)); // on no cursor: zooms
+        QVERIFY(!SameRange(f.X(), before));
+
+        f.chart.SetRuler({});
+        QVERIFY(!f.chart.Cursors().Ruler());
+        f.Drag(Qt::LeftButton, QPoint(column(start.a), plot.top() + 5), f.At(0.9, 0.8));
+        QVERIFY(!f.chart.Cursors().Ruler());
+    }
+
+    // The readout cursor follows the mouse over the plot area, asks for the label at the
+    // mouse's column and hides when the mouse leaves; off, the chart paints as before.
+    void hoverReadoutFollowsTheMouse() {
+        ShownChart f;
+        const QImage plain = f.chart.grab().toImage();
+        double asked = -1;
+        f.chart.SetHoverReadout([&asked](double x) {
+            asked = x;
+            return std::string("I = 1");
+        });
+        const QPoint at = f.At(0.4, 0.3);
+        QTest::mouseMove(&f.chart, at);
+        const QImage shown = f.chart.grab().toImage();
+        QCOMPARE(asked, f.chart.xAxis->pixelToCoord(at.x()));
+        const int bottom = f.chart.axisRect()->rect().bottom() - 2;
+        QCOMPARE(shown.pixelColor(at.x(), bottom), QColor(64, 64, 64));
+        QVERIFY(shown != plain);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&f.chart, &leave);
+        QCOMPARE(f.chart.grab().toImage(), plain);
+        QTest::mouseMove(&f.chart, at);
+        f.chart.SetHoverReadout({});
+        QCOMPARE(f.chart.grab().toImage(), plain);
+    }
 };
 
 REGISTER_TEST(ChartMouseTest);

@@ -4,7 +4,9 @@
 #include "CurveDocument.h"
 #include "FormatSettings.h"
 #include "StripColourOfLight.h"
+#include "CursorReadoutOverlay.h"
 #include "OrderMarksOverlay.h"
+#include "RulerOverlay.h"
 #include "PlottedPoints.h"
 #include "TestRegistry.h"
 
@@ -121,7 +123,8 @@ private slots:
     void toolsOffLeaveNothing() {
         const TSetup setup{2.0, 3.0, 0.1e-3, 546e-9, 30e-6};
         ToolsFixture off(setup);
-        off.SetTools({TTool::FringeStrips, TTool::Envelope, TTool::OrderMarks});
+        off.SetTools({TTool::FringeStrips, TTool::Envelope, TTool::OrderMarks,
+                      TTool::CursorReadout, TTool::Ruler});
         off.Draw(-30, 30, 1500);
         off.SetTools({});
         off.views.ShowTools(off.document);
@@ -134,6 +137,8 @@ private slots:
                 QCOMPARE(chart->Series(EnvelopeSeriesIndex).Count(), 0);
                 QVERIFY(chart->Marks().Marks().empty());
                 QVERIFY(chart->Strips().Strips().empty());
+                QVERIFY(!chart->Cursors().HoverOn());
+                QVERIFY(!chart->Cursors().Ruler());
             }
         }
     }
@@ -325,6 +330,87 @@ private slots:
         FormatSettings.DecimalSeparator = '.';
         QCOMPARE(f.chart1.Note().Text(), note);
         QCOMPARE(f.chart2.Note().Text(), note);
+    }
+
+    // The ruler's cursors put on the pixel columns of two neighbouring principal maxima, as
+    // a drag would, read one fringe, and a delta-x within a pixel of D (tan theta2 - tan theta1)
+    // (on a range narrow enough for a pixel to be well below a hundredth of a fringe).
+    void rulerSpansOneFringeBetweenNeighbouringMaxima_data() {
+        QTest::addColumn<TChartView>("view");
+        QTest::addColumn<int>("order");
+        // clang-format off
+        QTest::newRow("position, orders 1 and 2") << TChartView::Position << 1;
+        QTest::newRow("position, orders -3 and -2") << TChartView::Position << -3;
+        QTest::newRow("angle, orders 2 and 3") << TChartView::Angle << 2;
+        QTest::newRow("angle, orders -1 and 0") << TChartView::Angle << -1;
+        // clang-format on
+    }
+    void rulerSpansOneFringeBetweenNeighbouringMaxima() {
+        QFETCH(TChartView, view);
+        QFETCH(int, order);
+        FormatSettings.DecimalSeparator = ',';
+        const TSetup setup{2.0, 5.0, 0.1e-3, 546e-9, 10e-6};
+        ToolsFixture f(setup);
+        f.SetTools({TTool::Ruler});
+        f.Draw(OrderX(setup, order) * 1000 - 1, OrderX(setup, order + 1) * 1000 + 1, 1500);
+        TChart &chart = view == TChartView::Position ? f.chart1 : f.chart2;
+        chart.resize(601, 379);
+        chart.Flush();
+        const auto value = [&](long long m) {
+            const double x = OrderX(setup, m);
+            return view == TChartView::Position ? x * 1000 : std::atan(x / setup.D) * DesignDegreesPerRadian;
+        };
+        const auto onPixel = [&chart](double v) {
+            return chart.xAxis->pixelToCoord(std::round(chart.xAxis->coordToPixel(v)));
+        };
+        chart.Cursors().SetRulerPositions({onPixel(value(order)), onPixel(value(order + 1))});
+        const QString text = QString::fromStdString(RulerText(
+            f.document, view, chart.Cursors().Ruler()->a, chart.Cursors().Ruler()->b));
+        FormatSettings.DecimalSeparator = '.';
+        QVERIFY2(text.contains(QString::fromUtf8("proužků: 1,00")), qPrintable(text));
+        const QString dx = text.section('\n', 0, 0).section(' ', 2, 2).replace(',', '.');
+        const double exact = (OrderX(setup, order + 1) - OrderX(setup, order)) * 1000;
+        const double pixelMm = (view == TChartView::Position ? 1.0 : 0.0) *
+                                   std::abs(chart.xAxis->pixelToCoord(1) - chart.xAxis->pixelToCoord(0)) +
+                               (view == TChartView::Angle ? 1.0 : 0.0) * 1000 * setup.D *
+                                   std::abs(chart.xAxis->pixelToCoord(1) - chart.xAxis->pixelToCoord(0)) /
+                                   DesignDegreesPerRadian / std::pow(std::cos(std::atan(OrderX(setup, order) / setup.D)), 2);
+        QVERIFY2(std::abs(dx.toDouble() - exact) <= pixelMm, qPrintable(text));
+    }
+
+    // The cursor's label: position and angle, the live curve's intensity as drawn (and the
+    // held one's), the order; outside the computed range no intensity.
+    void cursorReadoutReadsTheCurves() {
+        FormatSettings.DecimalSeparator = ',';
+        const TSetup setup{2.0, 5.0, 0.1e-3, 546e-9, 10e-6};
+        ToolsFixture f(setup);
+        f.SetTools({TTool::CursorReadout});
+        f.Draw(-30, 30, 1500);
+        const double firstMm = OrderX(setup, 1) * 1000;
+        const QString live = QString::fromStdString(CursorReadoutText(f.document, TChartView::Position, firstMm));
+        f.hold = true;
+        f.Draw(-20, 20, 1000);
+        const QString both = QString::fromStdString(CursorReadoutText(f.document, TChartView::Position, firstMm));
+        const QString outside = QString::fromStdString(CursorReadoutText(f.document, TChartView::Position, 25.0));
+        const double degrees = std::atan(OrderX(setup, 1) / setup.D) * DesignDegreesPerRadian;
+        const QString angle = QString::fromStdString(CursorReadoutText(f.document, TChartView::Angle, degrees));
+        FormatSettings.DecimalSeparator = '.';
+        const QStringList lines = live.split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QString::fromUtf8("x = %1 mm, θ = %2°")
+                               .arg(QString::number(firstMm, 'f', 4).replace('.', ','),
+                                    QString::number(degrees, 'f', 4).replace('.', ',')));
+        // At the first order the single aperture's (sin(beta)/beta)^2, beta = pi p sin(theta) /
+        // lambda, and the 1/r^2 fall-off against the centre's.
+        const double beta = M_PI * setup.p * std::sin(std::atan(OrderX(setup, 1) / setup.D)) / setup.lambda;
+        const double expected = std::pow(std::sin(beta) / beta, 2) * std::pow(setup.D, 2) /
+                                (std::pow(setup.D, 2) + std::pow(OrderX(setup, 1), 2));
+        const double I = lines[1].mid(4).replace(',', '.').toDouble();
+        QVERIFY2(std::abs(I - expected) < 0.005, qPrintable(lines[1])); // between two points
+        QCOMPARE(lines[2], QStringLiteral("m = 1,00"));
+        QVERIFY2(both.section('\n', 1, 1).contains(QString::fromUtf8("(fixovaná: ")), qPrintable(both));
+        QVERIFY2(outside.contains(QString::fromUtf8("I = mimo vypočtený rozsah (fixovaná: 0,")), qPrintable(outside));
+        QCOMPARE(angle.section('\n', 2, 2), QStringLiteral("m = 1,00"));
     }
 
     // Rows and columns of the copied text: a header and one row per plotted point, three
