@@ -11,12 +11,14 @@ enum class TTool {
     OrderMarks,       // the positions of the principal maxima
     UnitIntensityAxis, // the intensity axis fixed at 0 to 1
     CursorReadout,     // a cursor over the plot area that reads the curves where the mouse is
-    Ruler              // two cursors that measure the distance between them
+    Ruler,             // two cursors that measure the distance between them
+    Legend             // the curves' colours and parameters
 };
 
 inline constexpr std::array AllTools{TTool::FringeStrips,      TTool::Envelope,
                                      TTool::OrderMarks,        TTool::UnitIntensityAxis,
-                                     TTool::CursorReadout,     TTool::Ruler};
+                                     TTool::CursorReadout,     TTool::Ruler,
+                                     TTool::Legend};
 
 // Every tool starts off.
 class TToolStates {

@@ -6,6 +6,7 @@
 #include "ChartPicture.h"
 #include "ChartRangeCheck.h"
 #include "LatestDraw.h"
+#include "CurveParameters.h"
 #include "CurveViews.h"
 #include "PictureFileChooser.h"
 #include "PlottedPoints.h"
@@ -185,7 +186,8 @@ void Tzakladni::NastrojeUlozitClick() {
         return;
     TChart &shown = Chart1->isVisible() ? *Chart1 : *Chart2;
     shown.Flush();
-    if (const auto reason = SaveChartPicture(shown, path)) {
+    const QString caption = QString::fromStdString(CurvesCaption(document_));
+    if (const auto reason = SaveChartPicture(shown, path, caption)) {
         const QString text =
             QStringLiteral("Graf se nepodařilo uložit do %1: %2").arg(path, *reason);
         Application->MessageBox(text.toStdString(), "CHYBA", MB_OK | MB_ICONERROR);

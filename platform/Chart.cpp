@@ -49,6 +49,8 @@ TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
     strips_->setLayer(ChartGraphsLayer);
     note_ = new TChartNote(this);
     note_->setLayer(ChartGraphsLayer);
+    legend_ = new TChartLegend(this);
+    legend_->setLayer(ChartGraphsLayer);
     (new TChartBevel(this))->setLayer(ChartBevelLayer);
     InstallPaintBuffers();
     connect(this, &QCustomPlot::afterReplot, this,
@@ -123,6 +125,14 @@ void TChart::SetRuler(TChartRulerText text) {
     cursors_.SetRulerText(std::move(text), xAxis->range().lower, xAxis->range().upper);
     if (paint)
         update();
+}
+
+void TChart::SetLegend(std::vector<TChartLegendEntry> entries) {
+    if (entries == legend_->Entries())
+        return;
+    legend_->SetEntries(std::move(entries));
+    legend_->setLayer(ChartGraphsLayer); // to the layer's end: after every series added since
+    DataChanged();
 }
 
 void TChart::SetMarkColor(TColor color) {
@@ -248,7 +258,7 @@ void TChart::paintEvent(QPaintEvent *) {
     }
     QCPPainter painter(this);
     ComposePaintBuffers(painter, mPaintBuffers, mBufferDevicePixelRatio, axisRect()->rect());
-    cursors_.Draw(painter, font(), *xAxis, axisRect()->rect());
+    cursors_.Draw(painter, font(), *xAxis, axisRect()->rect(), legend_->BoxRect());
     if (const std::optional<QRect> zoom = drag_.ZoomRectangle())
         DrawZoomRectangle(painter, *zoom);
 }

@@ -9,6 +9,7 @@
 #include "ChartChangeFlag.h"
 #include "ChartCursors.h"
 #include "ChartDrag.h"
+#include "ChartLegend.h"
 #include "ChartMarks.h"
 #include "ChartNote.h"
 #include "ChartSeries.h"
@@ -36,6 +37,7 @@ public:
     // A series drawn over the others that leaves the axes' automatic ranges to them.
     TLineSeries &AddOverlaySeries(const std::string &title, TColor color, const TSeriesPen &pen);
     TLineSeries &Series(int index) { return *series_.at(static_cast<std::size_t>(index)); }
+    const TLineSeries &Series(int index) const { return *series_.at(static_cast<std::size_t>(index)); }
     int SeriesCount() const { return static_cast<int>(series_.size()); }
 
     void SetLeftAxisTitle(const QString &title);
@@ -66,6 +68,9 @@ public:
     void SetRuler(TChartRulerText text);
     const TChartCursors &Cursors() const { return cursors_; }
     TChartCursors &Cursors() { return cursors_; }
+    // The legend in the plot area's upper right corner, over the curves; none: no legend.
+    void SetLegend(std::vector<TChartLegendEntry> entries);
+    const TChartLegend &Legend() const { return *legend_; }
     // A short text in the plot area's upper left corner, over the curves; empty: none.
     void SetNote(const QString &text);
     const TChartNote &Note() const { return *note_; }
@@ -114,6 +119,7 @@ private:
     TChartMarks *marks_ = nullptr;   // owned by QCustomPlot
     TChartStrips *strips_ = nullptr; // owned by QCustomPlot
     TChartNote *note_ = nullptr;     // owned by QCustomPlot
+    TChartLegend *legend_ = nullptr; // owned by QCustomPlot
     bool fixedRanges_ = false;
     TChartDrag drag_;
     TChartCursors cursors_;

@@ -20,8 +20,10 @@ int PixelColumn(const QCPAxis &x, double value) {
     return static_cast<int>(std::lround(x.coordToPixel(value)));
 }
 
+// At the plot area's bottom, clear of the notes and the legend at its top.
 QRect HandleRect(int column, const QRect &plotArea) {
-    return QRect(QPoint(column - HandleSize.width() / 2, plotArea.top()), HandleSize);
+    return QRect(QPoint(column - HandleSize.width() / 2, plotArea.bottom() + 1 - HandleSize.height()),
+                 HandleSize);
 }
 
 QString LabelText(const std::string &text) {
@@ -114,11 +116,11 @@ bool TChartCursors::Nudge(TRulerCursor cursor, int pixels, const QCPAxis &x) {
 }
 
 void TChartCursors::Draw(QPainter &painter, const QFont &font, const QCPAxis &x,
-                         const QRect &plotArea) const {
+                         const QRect &plotArea, const QRect &upperRightTaken) const {
     painter.save();
     painter.setClipRect(plotArea);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    DrawRuler(painter, font, x, plotArea);
+    DrawRuler(painter, font, x, plotArea, upperRightTaken);
     DrawHover(painter, font, x, plotArea);
     painter.restore();
 }
@@ -138,7 +140,7 @@ void TChartCursors::DrawHover(QPainter &painter, const QFont &font, const QCPAxi
 }
 
 void TChartCursors::DrawRuler(QPainter &painter, const QFont &font, const QCPAxis &x,
-                              const QRect &plotArea) const {
+                              const QRect &plotArea, const QRect &upperRightTaken) const {
     if (!ruler_ || !rulerText_)
         return;
     for (const TRulerCursor cursor : {TRulerCursor::A, TRulerCursor::B}) {
@@ -153,6 +155,7 @@ void TChartCursors::DrawRuler(QPainter &painter, const QFont &font, const QCPAxi
     }
     const QString text = LabelText(rulerText_(ruler_->a, ruler_->b));
     const QSize size = TextBoxSize(font, text);
-    DrawTextBox(painter, font,
-                QPoint(plotArea.right() - Margin - size.width(), plotArea.top() + Margin), text);
+    const int top = upperRightTaken.isEmpty() ? plotArea.top() + Margin
+                                              : upperRightTaken.bottom() + 1 + Margin;
+    DrawTextBox(painter, font, QPoint(plotArea.right() - Margin - size.width(), top), text);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The vertical cursors painted over a chart's picture: the readout cursor that follows the
 // mouse over the plot area, and the ruler's two cursors A and B that the user drags by their
-// handles or moves with the keyboard. Each has a label whose text the chart's owner gives for
+// handles (at the plot area's bottom) or lines, or moves with the keyboard. Each has a label whose text the chart's owner gives for
 // the cursors' positions (the bottom axis' values). They are drawn at every paint, over the
 // composed buffers, so that a mouse move repaints without replotting.
 #include <QPoint>
@@ -47,12 +47,16 @@ public:
     // Moves a ruler cursor by whole pixels; false without a ruler.
     bool Nudge(TRulerCursor cursor, int pixels, const QCPAxis &x);
 
-    void Draw(QPainter &painter, const QFont &font, const QCPAxis &x, const QRect &plotArea) const;
+    // The ruler's label goes in the plot area's upper right corner, below what is there
+    // (the legend's box, or nothing).
+    void Draw(QPainter &painter, const QFont &font, const QCPAxis &x, const QRect &plotArea,
+              const QRect &upperRightTaken = {}) const;
 
 private:
     double &Position(TRulerCursor cursor) { return cursor == TRulerCursor::A ? ruler_->a : ruler_->b; }
     void DrawHover(QPainter &painter, const QFont &font, const QCPAxis &x, const QRect &plotArea) const;
-    void DrawRuler(QPainter &painter, const QFont &font, const QCPAxis &x, const QRect &plotArea) const;
+    void DrawRuler(QPainter &painter, const QFont &font, const QCPAxis &x, const QRect &plotArea,
+                   const QRect &upperRightTaken) const;
 
     TChartHoverText hoverText_;
     std::optional<QPoint> hoverAt_; // the mouse over the plot area

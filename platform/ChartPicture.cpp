@@ -9,33 +9,70 @@
 
 namespace {
 
-bool WritePng(QCustomPlot &chart, QIODevice &device) {
-    const QPixmap pixmap = chart.toPixmap(chart.width(), chart.height(), chart.devicePixelRatioF());
-    return pixmap.save(&device, "PNG");
+constexpr int CaptionMargin = 4; // around the caption's lines
+
+// The chart's size with the caption's lines under it.
+QSize PictureSize(const QCustomPlot &chart, const QString &caption) {
+    if (caption.isEmpty())
+        return chart.size();
+    const QFontMetrics metrics(chart.font());
+    const int lines = static_cast<int>(caption.count('\n')) + 1;
+    return chart.size() + QSize(0, lines * metrics.lineSpacing() + 2 * CaptionMargin);
 }
 
-bool WriteSvg(QCustomPlot &chart, QIODevice &device) {
+// The chart, then the caption on the chart's background below it.
+void PaintPicture(QCPPainter &painter, QCustomPlot &chart, const QString &caption) {
+    chart.toPainter(&painter, chart.width(), chart.height());
+    if (caption.isEmpty())
+        return;
+    const QSize size = PictureSize(chart, caption);
+    const QRect band(0, chart.height(), size.width(), size.height() - chart.height());
+    painter.fillRect(band, Qt::white);
+    painter.setFont(chart.font());
+    painter.setPen(Qt::black);
+    painter.drawText(band.adjusted(CaptionMargin, CaptionMargin, -CaptionMargin, -CaptionMargin),
+                     Qt::AlignLeft | Qt::AlignTop, caption);
+}
+
+bool WritePng(QCustomPlot &chart, QIODevice &device, const QString &caption) {
+    if (caption.isEmpty()) {
+        const QPixmap pixmap = chart.toPixmap(chart.width(), chart.height(), chart.devicePixelRatioF());
+        return pixmap.save(&device, "PNG");
+    }
+    const double ratio = chart.devicePixelRatioF();
+    QImage image(PictureSize(chart, caption) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QCPPainter painter(&image);
+        PaintPicture(painter, chart, caption);
+    }
+    return image.save(&device, "PNG");
+}
+
+bool WriteSvg(QCustomPlot &chart, QIODevice &device, const QString &caption) {
+    const QSize size = PictureSize(chart, caption);
     QSvgGenerator generator;
     generator.setOutputDevice(&device);
-    generator.setSize(chart.size());
-    generator.setViewBox(chart.rect());
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(), size));
     generator.setTitle(QStringLiteral("Průhovka"));
     QCPPainter painter(&generator);
-    chart.toPainter(&painter, chart.width(), chart.height());
+    PaintPicture(painter, chart, caption);
     return painter.end();
 }
 
-bool WritePdf(QCustomPlot &chart, QIODevice &device) {
+bool WritePdf(QCustomPlot &chart, QIODevice &device, const QString &caption) {
     QPdfWriter writer(&device);
-    writer.setPageSize(QPageSize(chart.size(), QPageSize::Point));
+    writer.setPageSize(QPageSize(PictureSize(chart, caption), QPageSize::Point));
     writer.setPageMargins(QMarginsF());
     writer.setResolution(72); // one point per logical pixel
     QCPPainter painter(&writer);
-    chart.toPainter(&painter, chart.width(), chart.height());
+    PaintPicture(painter, chart, caption);
     return painter.end();
 }
 
-using TPictureWriter = bool (*)(QCustomPlot &, QIODevice &);
+using TPictureWriter = bool (*)(QCustomPlot &, QIODevice &, const QString &);
 
 struct TPictureFormatWriter {
     TPictureFormat format;
@@ -70,7 +107,8 @@ std::vector<TPictureFormat> PictureFormats() {
     return formats;
 }
 
-std::optional<QString> SaveChartPicture(QCustomPlot &chart, const QString &path) {
+std::optional<QString> SaveChartPicture(QCustomPlot &chart, const QString &path,
+                                        const QString &caption) {
     const QString suffix = QFileInfo(path).suffix();
     const TPictureWriter write = WriterFor(suffix);
     if (!write)
@@ -78,7 +116,7 @@ std::optional<QString> SaveChartPicture(QCustomPlot &chart, const QString &path)
             .arg(suffix.isEmpty() ? QStringLiteral("bez přípony") : "." + suffix);
     QBuffer picture;
     picture.open(QIODevice::WriteOnly);
-    if (!write(chart, picture) || picture.data().isEmpty())
+    if (!write(chart, picture, caption) || picture.data().isEmpty())
         return QStringLiteral("Obrázek se nepodařilo vytvořit.");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

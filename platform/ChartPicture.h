@@ -19,6 +19,7 @@ struct TPictureFormat {
 // PNG, SVG and PDF, in the order the save dialog offers them.
 std::vector<TPictureFormat> PictureFormats();
 
-// Writes the chart as it is drawn now; gives the reason, in Czech, when the file cannot be
-// written.
-std::optional<QString> SaveChartPicture(QCustomPlot &chart, const QString &path);
+// Writes the chart as it is drawn now, with the caption's lines (separated by '\n') under it
+// on white; gives the reason, in Czech, when the file cannot be written.
+std::optional<QString> SaveChartPicture(QCustomPlot &chart, const QString &path,
+                                        const QString &caption = {});

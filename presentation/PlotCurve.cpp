@@ -65,6 +65,11 @@ void PlotCurve(const TCurveDocument &document, const TPlotTargets &targets,
     }
 }
 
+TColor CurveSeriesColour(const TCurveDocument &document, TCurveRole role, const TChart &chart) {
+    const bool besideHeld = role == TCurveRole::Live && document.LiveDrawnHolding();
+    return chart.Series(besideHeld ? CurveBesideHeldSeriesIndex : CurveSeriesIndex).SeriesColor();
+}
+
 void PlotEnvelopeSeries(const TIntensityTable &envelope, TColor colour,
                         const TPlotTargets &targets) {
     ClearEnvelopeSeries(targets);

@@ -7,6 +7,7 @@
 // leaves the series' colour as the slider's light left it), black with "Jen černě".
 #include "ChartView.h"
 #include "ColorType.h"
+#include "Curve.h"
 
 #include <array>
 #include <optional>
@@ -45,6 +46,9 @@ struct TSliderSeriesColours {
 // The live curve of the document's last accepted draw into both charts.
 void PlotCurve(const TCurveDocument &document, const TPlotTargets &targets,
                TSliderSeriesColours &sliderColours);
+
+// The colour the curve in a role is drawn in on the chart (its series' colour).
+TColor CurveSeriesColour(const TCurveDocument &document, TCurveRole role, const TChart &chart);
 
 // The envelope overlay: a table's plotted points in the colour, in place of what it showed.
 void PlotEnvelopeSeries(const TIntensityTable &envelope, TColor colour, const TPlotTargets &targets);

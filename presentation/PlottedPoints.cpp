@@ -2,6 +2,7 @@
 
 #include "ChartView.h"
 #include "CurveDocument.h"
+#include "CurveParameters.h"
 
 std::vector<TPlotPoint> PlottedPoints(const TIntensityTable &table) {
     std::vector<TPlotPoint> points;
@@ -15,10 +16,27 @@ std::vector<TPlotPoint> PlottedPoints(const TIntensityTable &table) {
     return points;
 }
 
+namespace {
+
+// A curve's parameters as a row of text cells: a spreadsheet takes each as text (none starts
+// with a digit, a sign or "="), so the number columns below stay numbers.
+std::string ParameterRow(const char *name, const TCurve &curve) {
+    std::string row = name;
+    for (const std::string &parameter : CurveParameters(curve))
+        row += "\t" + parameter;
+    return row + "\n";
+}
+
+} // namespace
+
 std::string PlottedDataText(const TCurveDocument &document) {
     const TCurve *live = document.Live();
+    const TCurve *held = document.Held();
+    std::string text;
+    if (live)
+        text += ParameterRow("aktuální křivka", *live);
+    if (held)
+        text += ParameterRow("fixovaná křivka", *held);
     const std::vector<TPlotPoint> curve = live ? PlottedPoints(*live->table) : std::vector<TPlotPoint>{};
-    if (const TCurve *held = document.Held())
-        return PlotDataText(curve, PlottedPoints(*held->table));
-    return PlotDataText(curve);
+    return text + (held ? PlotDataText(curve, PlottedPoints(*held->table)) : PlotDataText(curve));
 }

@@ -11,6 +11,6 @@ struct TIntensityTable;
 
 std::vector<TPlotPoint> PlottedPoints(const TIntensityTable &table);
 
-// The live curve, and the held curve in further columns when "Fixuj" holds one; before the
-// first draw, the header alone.
+// A row of each curve's parameters, then the live curve, and the held curve in further
+// columns when "Fixuj" holds one; before the first draw, the header alone.
 std::string PlottedDataText(const TCurveDocument &document);

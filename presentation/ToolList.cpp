@@ -3,6 +3,7 @@
 #include "CursorReadoutOverlay.h"
 #include "EnvelopeOverlay.h"
 #include "FringeStrip.h"
+#include "LegendOverlay.h"
 #include "OrderMarksOverlay.h"
 #include "RulerOverlay.h"
 #include "UnitIntensityAxis.h"
@@ -33,6 +34,10 @@ constexpr std::array<TToolItem, AllTools.size()> Items{{
     {TTool::Ruler, "NastrojePravitko", "Pravítko",
      [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
          ShowRuler(document, targets);
+     }},
+    {TTool::Legend, "NastrojeLegenda", "Legenda s parametry",
+     [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
+         ShowLegend(document, targets);
      }},
 }};
 

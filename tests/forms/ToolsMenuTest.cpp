@@ -281,23 +281,27 @@ private slots:
         QCOMPARE(Window().Chart1->yAxis->range(), own);
     }
 
-    // "Kopírovat data" puts the plotted points on the clipboard: a header and one row each.
+    // "Kopírovat data" puts the plotted points on the clipboard: a row of each curve's
+    // parameters, a header and one row each.
     void copyPutsThePointsOnTheClipboard() {
         DrawRange(Window(), "-30", "30");
         Window().NastrojeKopirovat->trigger();
         const QStringList rows =
             QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(rows.size(), 1 + Window().Chart1->Series(0).Count());
-        QCOMPARE(rows[1].split('\t').size(), 3);
+        QCOMPARE(rows.size(), 2 + Window().Chart1->Series(0).Count());
+        QVERIFY(rows[0].startsWith(QString::fromUtf8("aktuální křivka\tλ = 546 nm")));
+        QCOMPARE(rows[2].split('\t').size(), 3);
         Window().CheckBox1->setChecked(true);
         DrawRange(Window(), "-10", "10");
         Window().NastrojeKopirovat->trigger();
         const QStringList held =
             QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(held[1].split('\t').size(), 6);
+        QVERIFY(held[1].startsWith(QString::fromUtf8("fixovaná křivka\t")));
+        QCOMPARE(held[3].split('\t').size(), 6);
     }
 
-    // The picture is the chart on display, the angle chart in the angle view, as it paints.
+    // The picture is the chart on display, the angle chart in the angle view, as it paints,
+    // with the curve's parameters written under it.
     void savedPictureIsTheShownChart_data() {
         QTest::addColumn<bool>("angleView");
         QTest::newRow("position chart") << false;
@@ -324,9 +328,18 @@ private slots:
             return image.convertToFormat(QImage::Format_RGB32)
                 .copy(0, top, image.width(), image.height() - top);
         };
-        QCOMPARE(saved.size(), shown.size());
-        QCOMPARE(titleBand(saved), titleBand(shown.grab().toImage()));
-        QVERIFY(titleBand(saved) != titleBand(hidden.grab().toImage()));
+        QCOMPARE(saved.width(), shown.width());
+        QVERIFY(saved.height() > shown.height());
+        const QImage chartPart = saved.copy(0, 0, shown.width(), shown.height());
+        QCOMPARE(titleBand(chartPart), titleBand(shown.grab().toImage()));
+        QVERIFY(titleBand(chartPart) != titleBand(hidden.grab().toImage()));
+        const QImage caption = saved.copy(0, shown.height(), saved.width(), saved.height() - shown.height())
+                                   .convertToFormat(QImage::Format_RGB32);
+        int dark = 0;
+        for (int y = 0; y < caption.height(); ++y)
+            for (int x = 0; x < caption.width(); ++x)
+                dark += qGray(caption.pixel(x, y)) < 100;
+        QVERIFY(dark > 100); // the line's letters
     }
 
     // "Uložit graf…" writes the chart on display to the chosen file in the format its suffix

@@ -313,7 +313,7 @@ private slots:
         const auto column = [&f](double x) { return qRound(f.chart.xAxis->coordToPixel(x)); };
         const QCPRange before = f.X();
 
-        f.Drag(Qt::LeftButton, QPoint(column(start.a), plot.top() + 5), f.At(0.9, 0.8));
+        f.Drag(Qt::LeftButton, QPoint(column(start.a), plot.bottom() - 5), f.At(0.9, 0.8));
         QCOMPARE(f.chart.Cursors().Ruler()->a, f.chart.xAxis->pixelToCoord(f.At(0.9, 0.8).x()));
         f.Drag(Qt::LeftButton, QPoint(column(start.b) + 2, plot.center().y()), f.At(0.1, 0.9));
         QCOMPARE(f.chart.Cursors().Ruler()->b, f.chart.xAxis->pixelToCoord(f.At(0.1, 0.9).x()));
@@ -331,7 +331,7 @@ private slots:
 
         f.chart.SetRuler({});
         QVERIFY(!f.chart.Cursors().Ruler());
-        f.Drag(Qt::LeftButton, QPoint(column(start.a), plot.top() + 5), f.At(0.9, 0.8));
+        f.Drag(Qt::LeftButton, QPoint(column(start.a), plot.bottom() - 5), f.At(0.9, 0.8));
         QVERIFY(!f.chart.Cursors().Ruler());
     }
 

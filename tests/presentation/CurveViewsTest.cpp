@@ -2,6 +2,7 @@
 #include "Chart.h"
 #include "Colors.h"
 #include "CurveDocument.h"
+#include "CurveParameters.h"
 #include "FormatSettings.h"
 #include "StripColourOfLight.h"
 #include "CursorReadoutOverlay.h"
@@ -59,6 +60,14 @@ double OrderX(const TSetup &s, long long m) {
 TChartXView LinearView(double lower, double upper, double pxPerValue) {
     return {lower, upper, [=](double x) { return (x - lower) * pxPerValue; },
             [](const std::string &) { return 8.0; }};
+}
+
+// The copied text's rows from the header on, after the curves' parameter rows.
+QStringList DataRows(const std::string &text) {
+    QStringList rows = QString::fromStdString(text).split('\n', Qt::SkipEmptyParts);
+    while (!rows.isEmpty() && !rows.first().startsWith(QString::fromUtf8("poloha")))
+        rows.removeFirst();
+    return rows;
 }
 
 int NearestIndex(const TLineSeries &series, double x) {
@@ -228,8 +237,7 @@ private slots:
             }
             QCOMPARE(strips[1].colourAt(at(held, 1)), StripColour(546, 0.0).value()); // beyond the live curve
         }
-        const QStringList rows = QString::fromStdString(PlottedDataText(f.document))
-                                     .split('\n', Qt::SkipEmptyParts);
+        const QStringList rows = DataRows(PlottedDataText(f.document));
         QCOMPARE(rows.size(), 1 + 1500);
         QCOMPARE(rows[999].split('\t').value(0).toDouble(), live.x[999] * 1000);
         QCOMPARE(rows[1000].split('\t').value(0), QString()); // the live curve has ended
@@ -249,8 +257,7 @@ private slots:
             QCOMPARE(chart->Strips().Strips().size(), std::size_t(1));
             QVERIFY(chart->Strips().Strips()[0].text.empty()); // not an invisible held curve
         }
-        const QStringList rows = QString::fromStdString(PlottedDataText(f.document))
-                                     .split('\n', Qt::SkipEmptyParts);
+        const QStringList rows = DataRows(PlottedDataText(f.document));
         QCOMPARE(rows.size(), 201);
         QCOMPARE(rows[0].split('\t').size(), 3);
     }
@@ -413,6 +420,47 @@ private slots:
         QCOMPARE(angle.section('\n', 2, 2), QStringLiteral("m = 1,00"));
     }
 
+    // The curves' parameters: in the legend, one line per curve in its series' colour (the
+    // held one marked), in the copied text's first rows as text cells, in the picture's
+    // caption; a source named in place of the wavelength.
+    void parametersNameTheCurves() {
+        FormatSettings.DecimalSeparator = ',';
+        ToolsFixture f(TSetup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6});
+        f.SetTools({TTool::Legend});
+        f.Draw(-30, 30, 200);
+        f.hold = true;
+        f.setup.M = 5;
+        f.setup.p = 20e-6;
+        f.document.SetSource(TLightSource::SodiumLamp);
+        f.Draw(-30, 30, 200);
+        const QString held = QString::fromUtf8("λ = 546 nm, M = 2, d = 0,1 mm, p = 10 µm, D = 2 m");
+        const QString live = QString::fromUtf8("Sodíková výbojka (589,0 a 589,6 nm), M = 5, d = 0,1 mm, p = 20 µm, D = 2 m");
+        const QStringList copied = QString::fromStdString(PlottedDataText(f.document)).split('\n');
+        const QString caption = QString::fromStdString(CurvesCaption(f.document));
+        f.SetTools({});
+        f.views.ShowTools(f.document);
+        FormatSettings.DecimalSeparator = '.';
+        for (TChart *chart : {&f.chart1, &f.chart2}) {
+            QCOMPARE(chart->Legend().Entries(), (std::vector<TChartLegendEntry>{}));
+        }
+        f.SetTools({TTool::Legend});
+        FormatSettings.DecimalSeparator = ',';
+        f.views.ShowTools(f.document);
+        FormatSettings.DecimalSeparator = '.';
+        for (TChart *chart : {&f.chart1, &f.chart2}) {
+            const std::vector<TChartLegendEntry> &entries = chart->Legend().Entries();
+            QCOMPARE(entries.size(), std::size_t(2));
+            QCOMPARE(entries[0].text, live);
+            QCOMPARE(entries[0].colour, chart->Series(1).SeriesColor());
+            QCOMPARE(entries[1].text, held + QString::fromUtf8(" (fixováno)"));
+            QCOMPARE(entries[1].colour, chart->Series(0).SeriesColor());
+        }
+        QCOMPARE(copied[0], QString::fromUtf8("aktuální křivka\t") + QString(live).replace(", ", "\t"));
+        QCOMPARE(copied[1], QString::fromUtf8("fixovaná křivka\t") + QString(held).replace(", ", "\t"));
+        QVERIFY(copied[2].startsWith(QString::fromUtf8("poloha [mm]")));
+        QCOMPARE(caption, QString::fromUtf8("aktuální: ") + live + QString::fromUtf8("\nfixováno: ") + held);
+    }
+
     // Rows and columns of the copied text: a header and one row per plotted point, three
     // columns, six with a held curve (the active one first).
     void copiedTextHoldsThePlottedPoints_data() {
@@ -431,8 +479,7 @@ private slots:
         f.Draw(-30, 30, 200);
         f.hold = hold;
         f.Draw(-10, 10, 100);
-        const QStringList rows = QString::fromStdString(PlottedDataText(f.document))
-                                     .split('\n', Qt::SkipEmptyParts);
+        const QStringList rows = DataRows(PlottedDataText(f.document));
         QCOMPARE(rows.size(), 1 + (hold ? 200 : 100));
         const QStringList first = rows[1].split('\t');
         QCOMPARE(first.size(), columns);
