@@ -6,6 +6,7 @@
 #include "ChartPicture.h"
 #include "ChartRangeCheck.h"
 #include "LatestDraw.h"
+#include "NumberText.h"
 #include "CurveParameters.h"
 #include "CurveViews.h"
 #include "PictureFileChooser.h"
@@ -29,6 +30,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <limits>
 
 Tzakladni::Tzakladni(QWidget *parent)
@@ -74,6 +76,9 @@ void Tzakladni::ConnectHandlers() {
         ConnectHandler(item, &QAction::toggled, this, &Tzakladni::NastrojeToggled);
     for (QAction *item : SourceItems)
         ConnectHandler(item, &QAction::triggered, this, &Tzakladni::ZdrojSvetlaClick);
+    for (std::size_t i = 0; i < ExampleCount; ++i)
+        ConnectHandler(ExampleItems[i], &QAction::triggered, this,
+                       [this, i] { PrikladClick(ExampleList()[i]); });
     ConnectHandler(NastrojeKopirovat, &QAction::triggered, this,
                    &Tzakladni::NastrojeKopirovatClick);
     ConnectHandler(NastrojeUlozit, &QAction::triggered, this, &Tzakladni::NastrojeUlozitClick);
@@ -104,18 +109,22 @@ void Tzakladni::ScrollBar5Change() {
 }
 
 void Tzakladni::SliderChanged(TSliderRow row) {
+    ShowSliderValue(row);
+    if (CheckBox2->isChecked())
+        draws_->Request();
+}
+
+void Tzakladni::ShowSliderValue(TSliderRow row) {
     const int position = ScrollBar(row)->value();
     if (row == TSliderRow::Wavelength) {
         if (const auto colour = WavelengthColour(position))
             sliderSwatchColour_ = *colour;
         ShowWavelengthRow();
-    } else {
-        QLabel *label = valueLabels_[SliderIndex(row)];
-        label->setText(QString::fromStdString(SliderValueText(row, position)));
-        label->adjustSize();
+        return;
     }
-    if (CheckBox2->isChecked())
-        draws_->Request();
+    QLabel *label = valueLabels_[SliderIndex(row)];
+    label->setText(QString::fromStdString(SliderValueText(row, position)));
+    label->adjustSize();
 }
 
 void Tzakladni::ShowWavelengthRow() {
@@ -133,6 +142,21 @@ void Tzakladni::ShowWavelengthRow() {
         Shape1->SetBrushColor(sliderSwatchColour_);
     else if (const auto colour = LightDisplayColour(source, scrollBar->value()))
         Shape1->SetBrushColor(*colour);
+}
+
+void Tzakladni::PrikladClick(const TExample &example) {
+    Edit1->setText(QString::fromStdString(FloatToStr(example.fromMm)));
+    Edit2->setText(QString::fromStdString(FloatToStr(example.toMm)));
+    Edit3->setText(QString::number(example.steps));
+    for (const TSliderRowFacts &row : SliderRows()) {
+        const QSignalBlocker noDrawPerSlider(ScrollBar(row.row));
+        ScrollBar(row.row)->setValue(example.sliders.*row.position);
+    }
+    document_.SetSource(example.source);
+    SourceItem(example.source)->setChecked(true);
+    for (const TSliderRowFacts &row : SliderRows())
+        ShowSliderValue(row.row);
+    draws_->DrawNow();
 }
 
 void Tzakladni::ZdrojSvetlaClick() {

@@ -6,6 +6,7 @@
 // the document on the charts.
 #include "ColorType.h"
 #include "CurveDocument.h"
+#include "ExampleList.h"
 #include "LightSourceList.h"
 #include "SliderRows.h"
 #include "Tools.h"
@@ -66,6 +67,8 @@ public:
     // "Zdroj světla": the chosen item's light for the next draws, shown in the λ row at once
     // and, once a curve is drawn, drawn at once.
     void ZdrojSvetlaClick();
+    // "Příklady": the example's sliders, range, steps and light, then a draw.
+    void PrikladClick(const TExample &example);
 
     // Every draw goes through it: a slider's draw with "Auto" on waits for the input that
     // queued behind a slow draw, so that the latest slider position wins (tests set the frame
@@ -101,6 +104,7 @@ public:
     QAction *NastrojeKopirovat = nullptr;
     QAction *NastrojeUlozit = nullptr;
     std::array<QAction *, LightSourceCount> SourceItems{}; // "Zdroj světla", exclusive
+    std::array<QAction *, ExampleCount> ExampleItems{};    // "Příklady", in ExampleList's order
 
     QAction *ToolItem(TTool tool) const { return ToolItems[static_cast<std::size_t>(tool)]; }
     QAction *SourceItem(TLightSource source) const {
@@ -120,11 +124,14 @@ private:
     void CreateMenu();
     void CreateToolsMenu();
     void CreateSourceMenu(QMenu *tools);
+    void CreateExampleMenu(QMenu *tools);
     void ConnectHandlers();
     void SetTabOrder();
 
     // A slider moved: its label, the swatch for the wavelength, a redraw when "Auto" is on.
     void SliderChanged(TSliderRow row);
+    // The slider's position in its label (and for the wavelength, in the swatch).
+    void ShowSliderValue(TSliderRow row);
     // The λ row for the chosen light: the slider's number, unit and colour, or the source's
     // short name and colour with the slider disabled.
     void ShowWavelengthRow();

@@ -250,6 +250,7 @@ void Tzakladni::CreateToolsMenu() {
         ToolItems[static_cast<std::size_t>(item.tool)] =
             AddToolItem(menu, item.objectName, Text(item.text), true);
     CreateSourceMenu(menu);
+    CreateExampleMenu(menu);
     menu->addSeparator();
     NastrojeUlozit = AddToolItem(menu, "NastrojeUlozit", QStringLiteral("Uložit graf…"), false);
     NastrojeKopirovat =
@@ -267,6 +268,21 @@ void Tzakladni::CreateSourceMenu(QMenu *tools) {
         SourceItems[static_cast<std::size_t>(item.source)] = action;
     }
     SourceItem(TLightSource::Slider)->setChecked(true);
+}
+
+// Ready set-ups, each explained in its status tip, shown as its tool tip too: the window has
+// no status bar.
+void Tzakladni::CreateExampleMenu(QMenu *tools) {
+    QMenu *menu = tools->addMenu(QStringLiteral("Příklady"));
+    menu->setObjectName(QStringLiteral("Priklady"));
+    menu->setToolTipsVisible(true);
+    for (std::size_t i = 0; i < ExampleCount; ++i) {
+        const TExample &example = ExampleList()[i];
+        QAction *item = AddToolItem(menu, example.objectName, Text(example.text), false);
+        item->setStatusTip(Text(example.explanation));
+        item->setToolTip(Text(example.explanation));
+        ExampleItems[i] = item;
+    }
 }
 
 void Tzakladni::SetTabOrder() {

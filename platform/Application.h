@@ -47,17 +47,25 @@ std::string ApplicationTitleFromPath(const std::string &executablePath);
 // character that sorts before it).
 std::string ErrorBoxText(const std::string &message);
 
-// Connects a signal to a handler of the receiver. An error the handler throws is shown with
-// the standard error box right there, so that it never unwinds through Qt's own frames.
-template <typename Sender, typename Signal, typename Receiver>
-QMetaObject::Connection ConnectHandler(Sender *sender, Signal signal, Receiver *receiver,
-                                       void (Receiver::*handler)()) {
-    return QObject::connect(sender, signal, receiver, [receiver, handler] {
+// Connects a signal to a handler called without arguments, while the context object lives.
+// An error the handler throws is shown with the standard error box right there, so that it
+// never unwinds through Qt's own frames.
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection ConnectHandler(Sender *sender, Signal signal, QObject *context,
+                                       Handler handler) {
+    return QObject::connect(sender, signal, context, [handler] {
         try {
-            (receiver->*handler)();
+            handler();
         } catch (...) {
             if (Application)
                 Application->HandleException(std::current_exception());
         }
     });
+}
+
+// The same for a handler of the receiver.
+template <typename Sender, typename Signal, typename Receiver>
+QMetaObject::Connection ConnectHandler(Sender *sender, Signal signal, Receiver *receiver,
+                                       void (Receiver::*handler)()) {
+    return ConnectHandler(sender, signal, receiver, [receiver, handler] { (receiver->*handler)(); });
 }
