@@ -1,5 +1,5 @@
 // The intensity computation alone, with the start-up parameters, on the calling thread and
-// on the default worker threads beside it; white light's sum of 81 wavelengths.
+// on the default worker threads beside it; white light's sum of 165 wavelengths.
 #include "Intensity.h"
 #include "PointWorkers.h"
 #include "MixedLightIntensity.h"
@@ -35,17 +35,21 @@ BENCHMARK(BM_ComputeIntensityWorkers)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
-// White light (81 lines, 380 to 780 nm) at the start-up setup on the calling thread, at the
-// widest vector width the processor has and at two: per line and point, what a single
-// wavelength's step costs in BM_ComputeIntensity/9999 of the same run.
-static void MixedLightRepeatedly(benchmark::State &state, TVectorWidth width) {
+// White light (165 lines, 380 to 780 nm evenly in wavenumber, through the even-wavenumber
+// kernel) at the start-up setup on the calling thread, at the widest vector width the
+// processor has and at two, and on the default worker threads beside it; and through a
+// grating of the M slider's 1000 apertures, whose array factor takes a division per line and
+// point. ns_per_line_point beside what a single wavelength's point costs in
+// BM_ComputeIntensity/9999 of the same run.
+static void MixedLightRepeatedly(benchmark::State &state, double M, TVectorWidth width,
+                                 TPointWorkers *workers) {
     const double N = static_cast<double>(state.range(0));
-    const TSetup setup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
+    const TSetup setup{2.0, M, 0.1e-3, 546e-9, 10e-6};
     const TScreenRange range{-0.03, 0.03, N, 0.06 / N};
     const std::vector<TSpectralLine> lines = SourceLines(TLightSource::Incandescent, 546.0);
     static TIntensityTable table;
     for (auto _ : state) {
-        ComputeMixedLightIntensity(setup, lines, range, table, nullptr, width);
+        ComputeMixedLightIntensity(setup, lines, range, table, workers, width);
         benchmark::DoNotOptimize(table.I[table.count / 2]);
         benchmark::ClobberMemory();
     }
@@ -56,11 +60,24 @@ static void MixedLightRepeatedly(benchmark::State &state, TVectorWidth width) {
 }
 
 static void BM_ComputeMixedLight(benchmark::State &state) {
-    MixedLightRepeatedly(state, WidestVectorWidth());
+    MixedLightRepeatedly(state, 2.0, WidestVectorWidth(), nullptr);
 }
 BENCHMARK(BM_ComputeMixedLight)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 static void BM_ComputeMixedLightTwoWide(benchmark::State &state) {
-    MixedLightRepeatedly(state, TVectorWidth::Two);
+    MixedLightRepeatedly(state, 2.0, TVectorWidth::Two, nullptr);
 }
 BENCHMARK(BM_ComputeMixedLightTwoWide)->Arg(9999)->Unit(benchmark::kMillisecond);
+
+// Timed by the wall clock: the workers' time is not the calling thread's.
+static void BM_ComputeMixedLightWorkers(benchmark::State &state) {
+    TPointWorkers workers;
+    MixedLightRepeatedly(state, 2.0, WidestVectorWidth(), &workers);
+    state.counters["workers"] = static_cast<double>(workers.WorkerCount());
+}
+BENCHMARK(BM_ComputeMixedLightWorkers)->Arg(9999)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+static void BM_ComputeMixedLightGrating(benchmark::State &state) {
+    MixedLightRepeatedly(state, 1000.0, WidestVectorWidth(), nullptr);
+}
+BENCHMARK(BM_ComputeMixedLightGrating)->Arg(9999)->Unit(benchmark::kMillisecond);

@@ -24,13 +24,26 @@ const std::vector<TSpectralLine> Mercury{
 const std::vector<TSpectralLine> Hydrogen{
     {410.17, 15000.0}, {434.05, 30000.0}, {486.13, 80000.0}, {656.28, 180000.0}};
 
+// The fewest even wavenumber steps from 380 to 780 nm of which the widest, the last one to
+// 780 nm, spans at most IncandescentStepNm.
+int IncandescentSteps() {
+    const double lastK = 1.0 / IncandescentLastNm; // 1/nm
+    const double span = 1.0 / IncandescentFirstNm - lastK;
+    const double widest = 1.0 / (IncandescentLastNm - IncandescentStepNm) - lastK;
+    return static_cast<int>(std::ceil(span / widest));
+}
+
+// In ascending wavelength, so the wavenumber falls; the ends exactly 380 and 780 nm.
 std::vector<TSpectralLine> IncandescentSpectrum() {
+    const int steps = IncandescentSteps();
+    const double first = 1.0 / IncandescentFirstNm, last = 1.0 / IncandescentLastNm; // 1/nm
     std::vector<TSpectralLine> lines;
-    const int samples =
-        static_cast<int>(std::lround((IncandescentLastNm - IncandescentFirstNm) / IncandescentStepNm));
-    for (int i = 0; i <= samples; ++i) {
-        const double nm = IncandescentFirstNm + i * IncandescentStepNm;
-        lines.push_back({nm, PlanckRadiance(nm, IncandescentKelvin)});
+    lines.reserve(static_cast<std::size_t>(steps) + 1);
+    for (int i = 0; i <= steps; ++i) {
+        const double nm = i == 0       ? IncandescentFirstNm
+                          : i == steps ? IncandescentLastNm
+                                       : 1.0 / (first + (last - first) * i / steps);
+        lines.push_back({nm, PlanckRadiance(nm, IncandescentKelvin) * nm * nm});
     }
     return lines;
 }

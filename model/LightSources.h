@@ -25,7 +25,10 @@ struct TSpectralLine {
 
 // The colour temperature of the standard incandescent illuminant (CIE illuminant A), K.
 inline constexpr double IncandescentKelvin = 2856.0;
-// The white source's samples: every IncandescentStepNm from 380 to 780 nm.
+// The white source's samples: from 380 to 780 nm, evenly spaced in wavenumber 1/lambda, as
+// few as keep every step within IncandescentStepNm (the widest lies at 780 nm). A sample's
+// weight is the light of its band, the radiance per wavelength times the band's width in
+// wavelength, lambda^2 times the wavenumber step.
 inline constexpr double IncandescentFirstNm = 380.0;
 inline constexpr double IncandescentLastNm = 780.0;
 inline constexpr double IncandescentStepNm = 5.0;

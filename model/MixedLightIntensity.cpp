@@ -1,5 +1,7 @@
 #include "MixedLightIntensity.h"
 
+#include "EvenWavenumberKernel.h"
+#include "EvenWavenumberLines.h"
 #include "Intensity.h"
 #include "IntensityFactors.h"
 #include "LineSumKernel.h"
@@ -28,12 +30,34 @@ std::vector<TLineFactor> LineFactors(const TSetup &setup, const std::vector<TSpe
     return factors;
 }
 
+// Lines evenly spaced in wavenumber (white light) go through their own kernel.
+std::optional<TEvenLines> EvenLineFactors(const TSetup &setup,
+                                          const std::vector<TSpectralLine> &lines) {
+    const std::optional<TEvenWavenumbers> even = EvenWavenumbers(lines);
+    if (!even || !KernelTakesApertureCount(setup.M))
+        return std::nullopt;
+    std::vector<double> weights;
+    weights.reserve(lines.size());
+    for (const TSpectralLine &line : lines)
+        weights.push_back(line.weight);
+    return EvenLines(even->firstK, even->stepK, weights, setup.M);
+}
+
 struct TBlockInputs {
     TSetup setup;
     TScreenRange range;
     const std::vector<TLineFactor> &lines;
+    const std::optional<TEvenLines> &evenLines;
     TVectorWidth width;
 };
+
+void AddRun(const TBlockInputs &in, const TPointRun &run) {
+    if (in.evenLines)
+        AddEvenWavenumberIntensities(in.width, run, {in.setup.M, in.setup.d, in.setup.p},
+                                     *in.evenLines);
+    else
+        AddLineIntensities(in.width, run, in.setup.M, in.lines.data(), in.lines.size());
+}
 
 // The points [begin, end): their geometry once, with the one-wavelength computation's
 // functions, then every line's weighted raw intensity added up.
@@ -47,12 +71,13 @@ void ComputeRawBlock(const TBlockInputs &in, TIntensityTable &table, std::size_t
             const double x = ScreenPosition(in.range, i);
             table.x[i] = x;
             table.theta[i] = ScreenAngle(x, in.setup.D);
-            sineTheta[j] = std::sin(table.theta[i]);
+            if (!in.evenLines) // the even-wavenumber kernel takes sin(theta) as x / r
+                sineTheta[j] = std::sin(table.theta[i]);
             r[j] = ScreenRadius(in.setup, x);
             table.I[i] = 0.0;
         }
         const TPointRun run{&table.x[start], sineTheta.data(), r.data(), &table.I[start], count};
-        AddLineIntensities(in.width, run, in.setup.M, in.lines.data(), in.lines.size());
+        AddRun(in, run);
     }
 }
 
@@ -63,8 +88,11 @@ void ComputeMixedLightIntensity(const TSetup &setup, const std::vector<TSpectral
                               TPointWorkers *workers, std::optional<TVectorWidth> width) {
     const std::size_t count = PointCount(range.N);
     table.count = count;
-    const std::vector<TLineFactor> factors = LineFactors(setup, lines);
-    const TBlockInputs inputs{setup, range, factors, width.value_or(WidestVectorWidth())};
+    const std::optional<TEvenLines> evenLines = EvenLineFactors(setup, lines);
+    const std::vector<TLineFactor> factors =
+        evenLines ? std::vector<TLineFactor>{} : LineFactors(setup, lines);
+    const TBlockInputs inputs{setup, range, factors, evenLines,
+                              width.value_or(WidestVectorWidth())};
     const auto block = [&](std::size_t begin, std::size_t end) {
         ComputeRawBlock(inputs, table, begin, end);
     };

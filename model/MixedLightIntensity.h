@@ -6,7 +6,10 @@
 // zeroth order, so there the lines stand in their weights' ratio: the zeroth order shows the
 // source's own spectrum (white light stays white), as the undiffracted light does. Per point
 // the angle, its sine and the distance are found once (with the one-wavelength computation's
-// functions); per line only the wavelength's two factors, vectorised (LineSumKernel.h).
+// functions); per line only the wavelength's two factors, vectorised (LineSumKernel.h). Lines
+// evenly spaced in wavenumber, as white light's samples are (EvenWavenumberLines.h), go
+// through a kernel that steps each point's phases from line to line instead
+// (EvenWavenumberKernel.h).
 #include "LightSources.h"
 #include "LineSumKernel.h"
 #include "Setup.h"
@@ -17,8 +20,9 @@
 class TPointWorkers;
 
 // setup.lambda is not read: the lines give the wavelengths. One line gives ComputeIntensity's
-// table at its wavelength but for the sines' last bits. The vector width is the widest the
-// processor has unless one is given (the tests try both).
+// table at its wavelength but for the sines' last bits; white light's lines give the sum of
+// their one-wavelength tables to about M * 1e-13 of its largest value. The vector width is
+// the widest the processor has unless one is given (the tests try both).
 void ComputeMixedLightIntensity(const TSetup &setup, const std::vector<TSpectralLine> &lines,
                               const TScreenRange &range, TIntensityTable &table,
                               TPointWorkers *workers = nullptr,

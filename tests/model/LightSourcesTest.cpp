@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 Q_DECLARE_METATYPE(TLightSource)
@@ -74,21 +75,57 @@ private slots:
             QVERIFY(PlanckRadiance(peakNm, kelvin) > PlanckRadiance(peakNm * (1 + off), kelvin));
     }
 
-    // White light: 380 to 780 nm every 5 nm, shaped like CIE illuminant A, whose published
-    // relative power is 9,7951 at 380 nm and 241,675 at 780 nm, 100 at 560 nm (CIE 15).
-    void whiteLightIsIlluminantA() {
+    // White light: from 380 to 780 nm, evenly spaced in wavenumber, as few samples as keep
+    // every step within 5 nm, in ascending wavelength.
+    void whiteLightSamples() {
         const std::vector<TSpectralLine> lines = SourceLines(TLightSource::Incandescent, 546.0);
-        QCOMPARE(lines.size(), std::size_t(81));
+        QVERIFY(lines.size() > 2);
         QCOMPARE(lines.front().wavelengthNm, 380.0);
         QCOMPARE(lines.back().wavelengthNm, 780.0);
-        const auto relative = [&lines](double nm) {
-            const double at560 = lines[std::size_t((560 - 380) / 5)].weight;
-            return lines[std::size_t(std::lround((nm - 380) / 5))].weight / at560 * 100.0;
+        const long double firstK = 1.0L / 380, lastK = 1.0L / 780; // 1/nm
+        const long double stepK = (lastK - firstK) / (lines.size() - 1);
+        double widest = 0.0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const long double k = 1.0L / lines[i].wavelengthNm;
+            QVERIFY2(std::abs(k - (firstK + i * stepK)) <= 1e-15L * k,
+                     qPrintable(QString::number(i)));
+            if (i > 0)
+                widest = std::max(widest, lines[i].wavelengthNm - lines[i - 1].wavelengthNm);
+        }
+        QVERIFY2(widest <= 5.0, qPrintable(QString::number(widest)));
+        // one step fewer: the last step, to 780 nm, would be wider than 5 nm
+        const long double fewerStepK = (lastK - firstK) / (lines.size() - 2);
+        QVERIFY(780.0L - 1.0L / (lastK - fewerStepK) > 5.0L);
+    }
+
+    // A white sample's weight is the light of its band: Planck's radiance per wavelength,
+    // written here with the second radiation constant, times the band's width in wavelength,
+    // lambda^2 times the even wavenumber step.
+    void whiteLightWeightsAreTheLightOfTheirBands() {
+        constexpr double SecondRadiation = 1.4387768775039338e-2; // hc / k, m K (CODATA 2018)
+        const auto band = [](double nm) {
+            const double lambda = nm * 1e-9;
+            const double exponent = SecondRadiation / (lambda * 2856.0);
+            return std::pow(lambda, -5) / std::expm1(exponent) * lambda * lambda;
         };
-        QVERIFY2(std::abs(relative(380) / 9.7951 - 1) < 0.005, qPrintable(QString::number(relative(380))));
-        QVERIFY2(std::abs(relative(780) / 241.675 - 1) < 0.005, qPrintable(QString::number(relative(780))));
-        for (std::size_t i = 1; i < lines.size(); ++i)
-            QCOMPARE(lines[i].wavelengthNm - lines[i - 1].wavelengthNm, 5.0);
+        const std::vector<TSpectralLine> lines = SourceLines(TLightSource::Incandescent, 546.0);
+        const double ratio = lines.front().weight / band(lines.front().wavelengthNm);
+        for (const TSpectralLine &line : lines)
+            QVERIFY2(std::abs(line.weight / band(line.wavelengthNm) / ratio - 1.0) < 1e-12,
+                     qPrintable(QString::number(line.wavelengthNm)));
+    }
+
+    // The white source is CIE illuminant A: its published relative power per wavelength is
+    // 9,7951 at 380 nm and 241,675 at 780 nm (CIE 15), the weights over lambda^2 stand in that
+    // ratio.
+    void whiteLightIsIlluminantA() {
+        const std::vector<TSpectralLine> lines = SourceLines(TLightSource::Incandescent, 546.0);
+        const auto power = [](const TSpectralLine &line) {
+            return line.weight / (line.wavelengthNm * line.wavelengthNm);
+        };
+        const double ratio = power(lines.back()) / power(lines.front());
+        QVERIFY2(std::abs(ratio / (241.675 / 9.7951) - 1) < 0.005,
+                 qPrintable(QString::number(ratio)));
     }
 };
 

@@ -35,6 +35,12 @@ double OneWavelength(const TSetup &s, double lambda, double x) {
     return single * array / (r * r);
 }
 
+// The program's k is TwoPi / lambda with its ten-digit 2 pi: the wavelength that has this k
+// for the exact 2 pi.
+double ProgramWavelength(double nm) {
+    return nm * 1e-9 * (2.0 * M_PI / TwoPi);
+}
+
 // The local maxima above a tenth of the largest value, as table indices.
 std::vector<std::size_t> Peaks(const TIntensityTable &table) {
     std::vector<std::size_t> peaks;
@@ -166,6 +172,101 @@ private slots:
         for (std::size_t i = 0; i < table->count; ++i)
             QVERIFY2(std::abs(table->I[i] - direct[i] / largest) < 1e-9,
                      qPrintable(QString("%1: %2 against %3").arg(i).arg(table->I[i]).arg(direct[i] / largest)));
+    }
+
+    // White light's 165 lines, evenly spaced in wavenumber, through their own kernel: the sum
+    // of each line's intensity at the program's k, normalised to its largest value, at both
+    // vector widths. The recurrence's roundings shift each phase by a few 1e-15 of itself, and
+    // near a principal maximum the array factor's slope grows with M: M * 1e-13 of the largest
+    // value, and never less than 1e-12. For 9999 apertures that is 1e-9, where rounding phases
+    // of up to 1e5 rad to double costs any computation of them dearly (the sum written out
+    // here lies 1.3e-11 from one in long double, the kernel 5.3e-10); for 50 apertures the
+    // kernel stays within 2.7e-12, for five and fewer within 3.1e-14.
+    void whiteLightIsTheSumOfItsLines_data() {
+        QTest::addColumn<TSetup>("setup");
+        QTest::addColumn<double>("fromMm");
+        QTest::addColumn<double>("toMm");
+        QTest::addColumn<double>("N");
+        QTest::addColumn<bool>("throughAxis"); // whether the points include x = 0 exactly
+        QTest::addColumn<TVectorWidth>("width");
+        struct TRow {
+            const char *name;
+            TSetup setup;
+            double fromMm, toMm, N;
+            bool throughAxis;
+        };
+        // clang-format off
+        const TRow rows[] = {
+            {"start-up, 1500 steps", {2.0, 2.0, 0.1e-3, 0.0, 10e-6}, -30, 30, 1500, true},
+            {"start-up, 9999 steps", {2.0, 2.0, 0.1e-3, 0.0, 10e-6}, -30, 30, 9999, false},
+            {"grating of 9999 apertures", {2.0, 9999.0, 0.1e-3, 0.0, 10e-6}, -30, 30, 9999, false},
+            {"one aperture", {2.0, 1.0, 0.1e-3, 0.0, 10e-6}, -30, 30, 1500, true},
+            {"large angles", {0.1, 5.0, 20e-6, 0.0, 5e-6}, -500, 500, 3000, true},
+            {"large angles, 50 apertures", {0.1, 50.0, 20e-6, 0.0, 5e-6}, -500, 500, 3000, true},
+            {"p > d, 3 apertures", {2.0, 3.0, 20e-6, 0.0, 50e-6}, -100, 100, 2000, true},
+            {"p > d, 10 apertures", {2.0, 10.0, 20e-6, 0.0, 50e-6}, -100, 100, 2000, true},
+            {"x = 0 exactly, 4 apertures", {2.0, 4.0, 0.1e-3, 0.0, 10e-6}, -32, 32, 1024, true},
+            {"x = 0 exactly, 50 apertures", {2.0, 50.0, 0.1e-3, 0.0, 10e-6}, -32, 32, 1024, true},
+            {"x = 0 not a point, 50 apertures", {2.0, 50.0, 0.1e-3, 0.0, 10e-6}, -30.3, 29.7, 1500, false},
+        };
+        // clang-format on
+        for (TVectorWidth width : {TVectorWidth::Two, TVectorWidth::Four}) {
+            if (!CanUseVectorWidth(width))
+                continue;
+            const char *wide = width == TVectorWidth::Two ? "two-wide" : "four-wide";
+            for (const TRow &row : rows)
+                QTest::addRow("%s, %s", row.name, wide) << row.setup << row.fromMm << row.toMm
+                                                      << row.N << row.throughAxis << width;
+        }
+    }
+    void whiteLightIsTheSumOfItsLines() {
+        QFETCH(TSetup, setup);
+        QFETCH(double, fromMm);
+        QFETCH(double, toMm);
+        QFETCH(double, N);
+        QFETCH(bool, throughAxis);
+        QFETCH(TVectorWidth, width);
+        const std::vector<TSpectralLine> lines = SourceLines(TLightSource::Incandescent, 546.0);
+        auto table = std::make_unique<TIntensityTable>();
+        ComputeMixedLightIntensity(setup, lines, RangeMm(fromMm, toMm, N), *table, nullptr, width);
+        QCOMPARE(std::find(table->x.begin(), table->x.begin() + table->count, 0.0) !=
+                     table->x.begin() + table->count,
+                 throughAxis);
+        std::vector<double> direct(table->count);
+        for (std::size_t i = 0; i < table->count; ++i)
+            for (const TSpectralLine &line : lines)
+                direct[i] += line.weight * OneWavelength(setup, ProgramWavelength(line.wavelengthNm),
+                                                         table->x[i]);
+        const double largest = *std::max_element(direct.begin(), direct.end());
+        const double tolerance = std::max(1e-12, setup.M * 1e-13);
+        double worst = 0.0;
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < table->count; ++i) {
+            const double error = std::abs(table->I[i] - direct[i] / largest);
+            if (error > worst) {
+                worst = error;
+                at = i;
+            }
+        }
+        QVERIFY2(worst <= tolerance,
+                 qPrintable(QString("%1 at x = %2 m").arg(worst).arg(table->x[at])));
+    }
+
+    // White light far out, where the 1/r fall-off has reached zero: a dark table.
+    void whiteLightFarOutIsDark() {
+        const TScreenRange range = RangeMm(1e300, 1.5e300, 100);
+        auto table = std::make_unique<TIntensityTable>();
+        for (TVectorWidth width : {TVectorWidth::Two, TVectorWidth::Four}) {
+            if (!CanUseVectorWidth(width))
+                continue;
+            table->I.fill(1.0);
+            ComputeMixedLightIntensity(TSetup{2.0, 50.0, 0.1e-3, 0.0, 10e-6},
+                                       SourceLines(TLightSource::Incandescent, 546.0), range, *table,
+                                       nullptr, width);
+            QCOMPARE(table->count, std::size_t(101));
+            for (std::size_t i = 0; i < table->count; ++i)
+                QCOMPARE(table->I[i], 0.0);
+        }
     }
 
     // The sodium doublet in the first order (d = 0,1 mm, D = 2 m): 1000 apertures show its two
