@@ -225,6 +225,7 @@ void Tzakladni::CreateMenu() {
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     Npovda1 = MainMenu1->addAction(QStringLiteral("Nápověda"));
     Npovda1->setObjectName(QStringLiteral("Npovda1"));
+    Npovda1->setShortcut(QKeySequence::HelpContents); // F1
     Oprogramu1 = MainMenu1->addAction(QStringLiteral("O programu "));
     Oprogramu1->setObjectName(QStringLiteral("Oprogramu1"));
     CreateToolsMenu();
@@ -253,8 +254,10 @@ void Tzakladni::CreateToolsMenu() {
     CreateExampleMenu(menu);
     menu->addSeparator();
     NastrojeUlozit = AddToolItem(menu, "NastrojeUlozit", QStringLiteral("Uložit graf…"), false);
+    NastrojeUlozit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     NastrojeKopirovat =
         AddToolItem(menu, "NastrojeKopirovat", QStringLiteral("Kopírovat data"), false);
+    NastrojeKopirovat->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 }
 
 // The light the draws compute with: exclusive items, the slider's wavelength at start-up.

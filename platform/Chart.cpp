@@ -6,6 +6,7 @@
 #include "ChartDecimation.h"
 #include "ChartDeviceGrid.h"
 #include "ChartGraph.h"
+#include "ChartKeys.h"
 #include "ChartLayers.h"
 #include "ColorConversion.h"
 #include "VectorState.h"
@@ -360,7 +361,21 @@ void TChart::keyPressEvent(QKeyEvent *event) {
             return;
         }
     }
-    QCustomPlot::keyPressEvent(event);
+    const TChartKeyAction action = ChartKeyAction(event->key(), event->modifiers());
+    if (action == TChartKeyAction::None) {
+        QCustomPlot::keyPressEvent(event);
+        return;
+    }
+    if (changes_.Pending())
+        Flush(); // from the ranges about to be shown
+    if (action == TChartKeyAction::Restore) {
+        RestoreAutomaticRanges();
+        return;
+    }
+    const TChartRanges ranges = *RangesAfterKey(action, AxisRanges());
+    if (AxisRangeShowable(ranges.x.lower, ranges.x.upper) &&
+        AxisRangeShowable(ranges.y.lower, ranges.y.upper))
+        FixRanges(ranges);
 }
 
 TChartRanges TChart::AxisRanges() const {

@@ -64,7 +64,8 @@ public:
     void SetHoverReadout(TChartHoverText text);
     // The ruler's cursors A and B, labelled with the text for their positions; none switches
     // it off. A left press on a cursor's handle or line moves it instead of zooming, and with
-    // the chart focused Ctrl+Left/Right move A, Ctrl+Shift+Left/Right B by a pixel.
+    // the chart focused Ctrl+Left/Right move A, Ctrl+Shift+Left/Right B by a pixel. (The
+    // plain keys zoom and pan: ChartKeys.h.)
     void SetRuler(TChartRulerText text);
     const TChartCursors &Cursors() const { return cursors_; }
     TChartCursors &Cursors() { return cursors_; }

@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "StripColourOfLight.h"
 #include "TestRegistry.h"
+#include "napoveda1.h"
 #include "zakladni1.h"
 
 #include <QAbstractButton>
@@ -298,6 +299,28 @@ private slots:
             QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QVERIFY(held[1].startsWith(QString::fromUtf8("fixovaná křivka\t")));
         QCOMPARE(held[3].split('\t').size(), 6);
+    }
+
+    // The keys of the menus' items: F1 the help, Ctrl+S the save dialog, Ctrl+Shift+C the copy.
+    void shortcutsReachTheItems() {
+        Tnapoveda help;
+        Window().SetHelpWindow(&help);
+        QTest::keyClick(&Window(), Qt::Key_F1);
+        QVERIFY(help.isVisible());
+        help.hide();
+        Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Window()));
+        int asked = 0;
+        Window().SetPicturePathChooser([&](QWidget *) {
+            ++asked;
+            return QString();
+        });
+        QTest::keyClick(&Window(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(asked, 1);
+        DrawRange(Window(), "-30", "30");
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&Window(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QString::fromUtf8("poloha [mm]")));
     }
 
     // The picture is the chart on display, the angle chart in the angle view, as it paints,

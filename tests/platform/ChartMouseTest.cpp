@@ -10,6 +10,7 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(TChartDragAction)
+Q_DECLARE_METATYPE(QCPRange)
 
 namespace {
 
@@ -358,6 +359,40 @@ private slots:
         QTest::mouseMove(&f.chart, at);
         f.chart.SetHoverReadout({});
         QCOMPARE(f.chart.grab().toImage(), plain);
+    }
+
+    // With the chart focused: + and - zoom both axes around the centre, the arrows pan by a
+    // tenth of the range, Home restores the automatic ranges; with Ctrl a key does none.
+    void keysZoomAndPan_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QCPRange>("x");
+        QTest::addColumn<QCPRange>("y");
+        // clang-format off
+        QTest::newRow("+") << int(Qt::Key_Plus) << 0 << QCPRange(5 - 5 / 1.5, 5 + 5 / 1.5) << QCPRange(0.5 - 0.5 / 1.5, 0.5 + 0.5 / 1.5);
+        QTest::newRow("-") << int(Qt::Key_Minus) << 0 << QCPRange(5 - 7.5, 5 + 7.5) << QCPRange(0.5 - 0.75, 0.5 + 0.75);
+        QTest::newRow("left") << int(Qt::Key_Left) << 0 << QCPRange(-1, 9) << QCPRange(0, 1);
+        QTest::newRow("right") << int(Qt::Key_Right) << 0 << QCPRange(1, 11) << QCPRange(0, 1);
+        QTest::newRow("up") << int(Qt::Key_Up) << 0 << QCPRange(0, 10) << QCPRange(0.1, 1.1);
+        QTest::newRow("down") << int(Qt::Key_Down) << 0 << QCPRange(0, 10) << QCPRange(-0.1, 0.9);
+        QTest::newRow("Ctrl+left: not a pan") << int(Qt::Key_Left) << int(Qt::ControlModifier) << QCPRange(0, 10) << QCPRange(0, 1);
+        // clang-format on
+    }
+    void keysZoomAndPan() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QCPRange, x);
+        QFETCH(QCPRange, y);
+        ShownChart f;
+        f.chart.setFocus();
+        QTest::keyClick(&f.chart, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        f.chart.Flush();
+        QVERIFY2(SameRange(f.X(), x), Text(f.X()));
+        QVERIFY2(SameRange(f.Y(), y), Text(f.Y()));
+        QTest::keyClick(&f.chart, Qt::Key_Home);
+        f.chart.Flush();
+        QVERIFY(SameRange(f.X(), QCPRange(0, 10)));
+        QVERIFY(SameRange(f.Y(), QCPRange(0, 1)));
     }
 };
 
