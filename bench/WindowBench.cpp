@@ -162,6 +162,12 @@ static void BM_SliderStepWhite(benchmark::State &state) {
 }
 BENCHMARK(BM_SliderStepWhite)->Arg(9999)->Unit(benchmark::kMillisecond);
 
+// The white-light step with every check item on: the fringe strip's true colour as well.
+static void BM_SliderStepWhiteAllTools(benchmark::State &state) {
+    SliderSteps(state, false, nullptr, true, TLightSource::Incandescent);
+}
+BENCHMARK(BM_SliderStepWhiteAllTools)->Arg(9999)->Unit(benchmark::kMillisecond);
+
 static void BM_SliderStepHeld(benchmark::State &state) {
     SliderSteps(state, true, nullptr);
 }

@@ -59,27 +59,43 @@ void AddRun(const TBlockInputs &in, const TPointRun &run) {
         AddLineIntensities(in.width, run, in.setup.M, in.lines.data(), in.lines.size());
 }
 
+// Adds every line's weighted raw intensity at the points x (m), whose angles theta are known,
+// to their sums.
+void AddRawAt(const TBlockInputs &in, const double *x, const double *theta, double *sum,
+              std::size_t count) {
+    std::array<double, RunPoints> sineTheta, r;
+    for (std::size_t start = 0; start < count; start += RunPoints) {
+        const std::size_t n = std::min(RunPoints, count - start);
+        for (std::size_t j = 0; j < n; ++j) {
+            if (!in.evenLines) // the even-wavenumber kernel takes sin(theta) as x / r
+                sineTheta[j] = std::sin(theta[start + j]);
+            r[j] = ScreenRadius(in.setup, x[start + j]);
+        }
+        AddRun(in, TPointRun{x + start, sineTheta.data(), r.data(), sum + start, n});
+    }
+}
+
 // The points [begin, end): their geometry once, with the one-wavelength computation's
 // functions, then every line's weighted raw intensity added up.
 void ComputeRawBlock(const TBlockInputs &in, TIntensityTable &table, std::size_t begin,
                      std::size_t end) {
-    std::array<double, RunPoints> sineTheta, r;
-    for (std::size_t start = begin; start < end; start += RunPoints) {
-        const std::size_t count = std::min(RunPoints, end - start);
-        for (std::size_t j = 0; j < count; ++j) {
-            const std::size_t i = start + j;
-            const double x = ScreenPosition(in.range, i);
-            table.x[i] = x;
-            table.theta[i] = ScreenAngle(x, in.setup.D);
-            if (!in.evenLines) // the even-wavenumber kernel takes sin(theta) as x / r
-                sineTheta[j] = std::sin(table.theta[i]);
-            r[j] = ScreenRadius(in.setup, x);
-            table.I[i] = 0.0;
-        }
-        const TPointRun run{&table.x[start], sineTheta.data(), r.data(), &table.I[start], count};
-        AddRun(in, run);
+    for (std::size_t i = begin; i < end; ++i) {
+        table.x[i] = ScreenPosition(in.range, i);
+        table.theta[i] = ScreenAngle(table.x[i], in.setup.D);
+        table.I[i] = 0.0;
     }
+    AddRawAt(in, &table.x[begin], &table.theta[begin], &table.I[begin], end - begin);
 }
+
+// The lines' factors for the kernel that suits them.
+struct TLineSums {
+    std::optional<TEvenLines> evenLines;
+    std::vector<TLineFactor> factors;
+
+    TLineSums(const TSetup &setup, const std::vector<TSpectralLine> &lines)
+        : evenLines(EvenLineFactors(setup, lines)),
+          factors(evenLines ? std::vector<TLineFactor>{} : LineFactors(setup, lines)) {}
+};
 
 } // namespace
 
@@ -88,10 +104,8 @@ void ComputeMixedLightIntensity(const TSetup &setup, const std::vector<TSpectral
                               TPointWorkers *workers, std::optional<TVectorWidth> width) {
     const std::size_t count = PointCount(range.N);
     table.count = count;
-    const std::optional<TEvenLines> evenLines = EvenLineFactors(setup, lines);
-    const std::vector<TLineFactor> factors =
-        evenLines ? std::vector<TLineFactor>{} : LineFactors(setup, lines);
-    const TBlockInputs inputs{setup, range, factors, evenLines,
+    const TLineSums sums(setup, lines);
+    const TBlockInputs inputs{setup, range, sums.factors, sums.evenLines,
                               width.value_or(WidestVectorWidth())};
     const auto block = [&](std::size_t begin, std::size_t end) {
         ComputeRawBlock(inputs, table, begin, end);
@@ -101,4 +115,17 @@ void ComputeMixedLightIntensity(const TSetup &setup, const std::vector<TSpectral
     else
         block(0, count);
     NormaliseToLargest(table);
+}
+
+std::vector<double> MixedLightRawIntensities(const TSetup &setup,
+                                             const std::vector<TSpectralLine> &lines,
+                                             const std::vector<double> &x) {
+    const TLineSums sums(setup, lines);
+    const TBlockInputs inputs{setup, TScreenRange{}, sums.factors, sums.evenLines,
+                              WidestVectorWidth()};
+    std::vector<double> theta(x.size()), sum(x.size(), 0.0);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        theta[i] = ScreenAngle(x[i], setup.D);
+    AddRawAt(inputs, x.data(), theta.data(), sum.data(), x.size());
+    return sum;
 }

@@ -27,3 +27,10 @@ void ComputeMixedLightIntensity(const TSetup &setup, const std::vector<TSpectral
                               const TScreenRange &range, TIntensityTable &table,
                               TPointWorkers *workers = nullptr,
                               std::optional<TVectorWidth> width = std::nullopt);
+
+// The lines' weighted raw intensities summed (not normalised) at screen positions x (m), on
+// the calling thread, by the same kernels: the fringe strip's tristimulus sums, each a sum
+// with the lines' weights times a colour-matching function.
+std::vector<double> MixedLightRawIntensities(const TSetup &setup,
+                                             const std::vector<TSpectralLine> &lines,
+                                             const std::vector<double> &x);

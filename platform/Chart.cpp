@@ -81,6 +81,10 @@ TLineSeries &TChart::AddGraphSeries(const std::string &title, TColor color, cons
                                     bool scalesAxes) {
     auto *graph = new TChartGraph(xAxis, yAxis);
     graph->setLayer(ChartGraphsLayer);
+    // The note and the legend stay at the layer's end, drawn over every series. (Moving an
+    // item between layers makes the next replot a whole one: done here, not per step.)
+    note_->setLayer(ChartGraphsLayer);
+    legend_->setLayer(ChartGraphsLayer);
     graph->setName(QString::fromStdString(title));
     ApplySeriesStyle(*graph, SeriesQPen(color, pen));
     series_.push_back(
@@ -109,7 +113,6 @@ void TChart::SetNote(const QString &text) {
     if (text == note_->Text())
         return;
     note_->SetText(text);
-    note_->setLayer(ChartGraphsLayer); // to the layer's end: after every series added since
     DataChanged();
 }
 
@@ -132,7 +135,6 @@ void TChart::SetLegend(std::vector<TChartLegendEntry> entries) {
     if (entries == legend_->Entries())
         return;
     legend_->SetEntries(std::move(entries));
-    legend_->setLayer(ChartGraphsLayer); // to the layer's end: after every series added since
     DataChanged();
 }
 

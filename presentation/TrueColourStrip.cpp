@@ -2,40 +2,41 @@
 
 #include "ColourMatching.h"
 #include "Curve.h"
-#include "IntensityFactors.h"
+#include "MixedLightIntensity.h"
 #include "LightColour.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
 
 namespace {
 
-struct TStripLine {
-    TSetup setup; // with the line's wavelength
-    TWaveFactors factors;
-    TXyz colour; // the weight times the colour-matching functions
-};
-
+// The curve's lines three times, weighted by the colour-matching functions x̄, ȳ and z̄ (lines
+// the eye does not see weigh nothing): their intensity sums at a point are its X, Y and Z.
 struct TTrueColourPoints {
-    std::vector<TStripLine> lines;
+    std::array<std::vector<TSpectralLine>, 3> tristimulusLines;
     TSetup setup;
     TChartView view;
     double first, last; // the curve's plotted ends in the view's values
 
-    TXyz XyzAt(double value) const {
-        TXyz sum;
-        if (!(value >= first && value <= last))
-            return sum; // dark beyond the curve, as the single-wavelength strip
-        const double x = ScreenPositionOf(value, view, setup.D);
-        for (const TStripLine &line : lines) {
-            const double raw = RawIntensity(IntensityFactors(line.setup, line.factors, x));
-            sum.X += raw * line.colour.X;
-            sum.Y += raw * line.colour.Y;
-            sum.Z += raw * line.colour.Z;
+    std::vector<TXyz> XyzAt(const std::vector<double> &values) const {
+        std::vector<TXyz> xyz(values.size()); // dark beyond the curve, as the one-line strip
+        std::vector<double> x;
+        std::vector<std::size_t> inside;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (values[i] >= first && values[i] <= last) {
+                x.push_back(ScreenPositionOf(values[i], view, setup.D));
+                inside.push_back(i);
+            }
         }
-        return sum;
+        std::array<std::vector<double>, 3> sums;
+        for (std::size_t c = 0; c < 3; ++c)
+            sums[c] = MixedLightRawIntensities(setup, tristimulusLines[c], x);
+        for (std::size_t j = 0; j < inside.size(); ++j)
+            xyz[inside[j]] = {sums[0][j], sums[1][j], sums[2][j]};
+        return xyz;
     }
 };
 
@@ -62,16 +63,11 @@ std::shared_ptr<const TTrueColourPoints> TrueColourPoints(const TCurve &curve, T
         points->last = ChartValueOf(table, table.count - 1, view);
     }
     for (const TSpectralLine &line : curve.lines) {
-        const std::optional<TXyz> matching = ColourMatching(line.wavelengthNm);
-        if (!matching)
-            continue; // the eye does not see it
-        TStripLine strip;
-        strip.setup = curve.setup;
-        strip.setup.lambda = line.wavelengthNm * 1e-9;
-        strip.factors = WaveFactors(strip.setup);
-        strip.colour = {line.weight * matching->X, line.weight * matching->Y,
-                        line.weight * matching->Z};
-        points->lines.push_back(strip);
+        const TXyz matching = ColourMatching(line.wavelengthNm).value_or(TXyz{});
+        const double nm = line.wavelengthNm;
+        points->tristimulusLines[0].push_back({nm, line.weight * matching.X});
+        points->tristimulusLines[1].push_back({nm, line.weight * matching.Y});
+        points->tristimulusLines[2].push_back({nm, line.weight * matching.Z});
     }
     return points;
 }
@@ -82,12 +78,10 @@ TChartStrip TrueColourStrip(const TCurve &curve, TChartView view, bool blackOnly
     const std::shared_ptr<const TTrueColourPoints> points = TrueColourPoints(curve, view);
     TChartStrip strip;
     strip.coloursAt = [points, blackOnly](const std::vector<double> &values) {
-        std::vector<TXyz> xyz(values.size());
+        const std::vector<TXyz> xyz = points->XyzAt(values);
         double brightest = 0.0;
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            xyz[i] = points->XyzAt(values[i]);
-            brightest = std::max(brightest, xyz[i].Y);
-        }
+        for (const TXyz &column : xyz)
+            brightest = std::max(brightest, column.Y);
         std::vector<TColor> colours(values.size());
         for (std::size_t i = 0; i < values.size(); ++i)
             colours[i] = ExposedColour(xyz[i], brightest, blackOnly);

@@ -143,8 +143,8 @@ private slots:
         QVERIFY(chart.Marks().Marks().empty());
     }
 
-    // With marks and an overlay, a step that replots only the curves' layer gives the picture
-    // a whole replot gives.
+    // With marks, an overlay, a note and a legend that change at every step, a step that
+    // replots only the curves' layer gives the picture a whole replot gives.
     void layerReplotKeepsTheTools() {
         TChart chart;
         chart.resize(ProgramChartSize);
@@ -165,6 +165,8 @@ private slots:
             AddFringes(curve, 40 + i * 0.37);
             for (int k = 0; k <= 60; ++k)
                 overlay.AddXY(-3.0 + k / 10.0, 1.2 - k / 60.0);
+            chart.SetNote(QStringLiteral("krok %1\nR = %2").arg(i).arg(i * 100));
+            chart.SetLegend({{clRed, QStringLiteral("λ = %1 nm").arg(500 + i)}});
             const auto before = wholeReplots.count();
             chart.Flush();
             curvesOnly += wholeReplots.count() == before;
