@@ -30,6 +30,9 @@ clean:
 screenshot: build
 	bash tools/screenshot.sh $(BUILD)/app/pruhovka docs/screenshot.png
 	bash tools/screenshot-tools.sh $(BUILD)/app/pruhovka docs/tools.png
+	bash tools/screenshot-sources.sh $(BUILD)/app/pruhovka docs/sources-white.png white
+	bash tools/screenshot-sources.sh $(BUILD)/app/pruhovka docs/sources-sodium.png sodium
+	bash tools/screenshot-measure.sh $(BUILD)/app/pruhovka docs/measure.png
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
