@@ -247,9 +247,13 @@ QAction *AddToolItem(QMenu *menu, std::string_view name, const QString &text, bo
 void Tzakladni::CreateToolsMenu() {
     QMenu *menu = menuBar()->addMenu(QStringLiteral("Nástroje"));
     menu->setObjectName(QStringLiteral("Nastroje"));
-    for (const TToolItem &item : ToolList())
-        ToolItems[static_cast<std::size_t>(item.tool)] =
-            AddToolItem(menu, item.objectName, Text(item.text), true);
+    menu->setToolTipsVisible(true); // the window has no status bar for the status tips
+    for (const TToolItem &item : ToolList()) {
+        QAction *action = AddToolItem(menu, item.objectName, Text(item.text), true);
+        action->setStatusTip(Text(item.tip));
+        action->setToolTip(Text(item.tip));
+        ToolItems[static_cast<std::size_t>(item.tool)] = action;
+    }
     CreateSourceMenu(menu);
     CreateExampleMenu(menu);
     menu->addSeparator();
@@ -273,8 +277,7 @@ void Tzakladni::CreateSourceMenu(QMenu *tools) {
     SourceItem(TLightSource::Slider)->setChecked(true);
 }
 
-// Ready set-ups, each explained in its status tip, shown as its tool tip too: the window has
-// no status bar.
+// Ready set-ups, each explained in its status tip, shown as its tool tip too.
 void Tzakladni::CreateExampleMenu(QMenu *tools) {
     QMenu *menu = tools->addMenu(QStringLiteral("Příklady"));
     menu->setObjectName(QStringLiteral("Priklady"));

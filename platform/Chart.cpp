@@ -100,6 +100,7 @@ void TChart::SetFixedYRange(std::optional<TChartRange> range) {
 
 void TChart::SetMarkSource(TChartMarkSource source) {
     markSource_ = std::move(source);
+    SetTopBand(*this, markSource_ ? MarkLabelBandHeight(font()) : 0);
     DataChanged();
 }
 

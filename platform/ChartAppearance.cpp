@@ -56,13 +56,17 @@ void ApplyChartAppearance(QCustomPlot &plot) {
     // rounding; antialiased, the same curve draws about ten times slower.
     plot.setNotAntialiasedElements(QCP::aeAll);
     plot.setPlottingHint(QCP::phFastPolylines, true);
-    const int gap = ChartFrameWidth + 4;
-    plot.plotLayout()->setMargins(QMargins(gap, gap, gap + 10, gap));
+    SetTopBand(plot, 0);
     StyleAxis(*plot.xAxis);
     StyleAxis(*plot.yAxis);
     plot.yAxis->setTickLabelPadding(8); // room between the left tick labels and the axis
     StyleBorderAxis(*plot.xAxis2);
     StyleBorderAxis(*plot.yAxis2);
+}
+
+void SetTopBand(QCustomPlot &plot, int height) {
+    const int gap = ChartFrameWidth + 4;
+    plot.plotLayout()->setMargins(QMargins(gap, gap + height, gap + 10, gap));
 }
 
 QPen SeriesQPen(TColor color, const TSeriesPen &pen) {

@@ -16,6 +16,8 @@ struct TSeriesPen;
 constexpr int ChartFrameWidth = 2;
 
 void ApplyChartAppearance(QCustomPlot &plot);
+// Room above the plot area for a band of this height (0: none, the chart as it starts).
+void SetTopBand(QCustomPlot &plot, int height);
 // The pen a series' graph draws with.
 QPen SeriesQPen(TColor color, const TSeriesPen &pen);
 void ApplySeriesStyle(QCPGraph &graph, const QPen &pen);

@@ -2,12 +2,25 @@
 
 #include "ColorConversion.h"
 
+#include <algorithm>
 #include <cmath>
+
+int MarkLabelBandHeight(const QFont &font) {
+    return QFontMetrics(font).height() + 2;
+}
+
+double MarkLabelCentre(double markPx, double widthPx, double leftPx, double rightPx) {
+    if (rightPx - leftPx <= widthPx)
+        return (leftPx + rightPx) / 2.0;
+    return std::clamp(markPx, leftPx + widthPx / 2.0, rightPx - widthPx / 2.0);
+}
 
 TChartMarks::TChartMarks(QCustomPlot *plot) : QCPLayerable(plot) {}
 
+// The plot area and the labels' band above it.
 QRect TChartMarks::clipRect() const {
-    return mParentPlot->axisRect()->rect();
+    const QRect area = mParentPlot->axisRect()->rect();
+    return area.adjusted(0, -MarkLabelBandHeight(mParentPlot->font()), 0, 0);
 }
 
 void TChartMarks::applyDefaultAntialiasingHint(QCPPainter *painter) const {
@@ -30,7 +43,9 @@ void TChartMarks::draw(QCPPainter *painter) {
             continue;
         const QString text = QString::fromStdString(mark.label);
         const int width = metrics.horizontalAdvance(text);
+        const double centre = MarkLabelCentre(px, width, area.left(), area.right() + 1);
         painter->setPen(colour);
-        painter->drawText(QPointF(px - width / 2.0, area.top() + metrics.ascent() + 2), text);
+        painter->drawText(QPointF(std::round(centre - width / 2.0), area.top() - metrics.descent() - 2),
+                          text);
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Vertical marks across a chart's plot area, each with an optional label at its top, drawn
-// in the marks' colour (or a mark's own) with a thin dotted pen. They belong to the curves' layer, below the curves,
-// so that a replot of that layer alone redraws them too.
+// Vertical marks across a chart's plot area, each with an optional label on a band just above
+// the plot area, where no curve reaches, drawn in the marks' colour (or a mark's own) with a
+// thin dotted pen. A label stays inside the plot area's width, shifted in from the edges. They
+// belong to the curves' layer, below the curves, so that a replot of that layer alone redraws
+// them too. The chart makes room for the band while it has a mark source.
 #include "ColorType.h"
 
 #include <qcustomplot.h>
@@ -26,6 +28,13 @@ struct TChartXView {
 
 // Gives the marks for the visible range; called on every flush, so it follows zoom and pan.
 using TChartMarkSource = std::function<std::vector<TChartMark>(const TChartXView &)>;
+
+// The band's height for the chart's font.
+int MarkLabelBandHeight(const QFont &font);
+
+// Where a label of the width is centred for a mark at markPx, on a plot area from leftPx to
+// rightPx: on its mark, or shifted in just enough to stay whole.
+double MarkLabelCentre(double markPx, double widthPx, double leftPx, double rightPx);
 
 class TChartMarks : public QCPLayerable {
     Q_OBJECT

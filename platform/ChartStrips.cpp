@@ -4,6 +4,18 @@
 
 #include <cmath>
 
+namespace {
+
+const QColor NoValueGrey(176, 176, 176);
+const QColor HatchGrey(136, 136, 136);
+constexpr int HatchSpacing = 6; // px between the hatch's diagonal lines
+
+bool OutsideComputed(const TChartStrip &strip, double x) {
+    return strip.computed && !(x >= strip.computed->lower && x <= strip.computed->upper);
+}
+
+} // namespace
+
 TChartStrips::TChartStrips(QCustomPlot *plot) : QCPLayerable(plot) {}
 
 QRect TChartStrips::StripRect(std::size_t index) const {
@@ -33,15 +45,40 @@ QImage TChartStrips::ColumnColours(const TChartStrip &strip, int width, double r
     std::vector<double> xs(static_cast<std::size_t>(std::max(columns, 0)));
     for (int column = 0; column < columns; ++column)
         xs[static_cast<std::size_t>(column)] = axis->pixelToCoord(left + (column + 0.5) / ratio);
-    if (strip.coloursAt) {
-        const std::vector<TColor> colours = strip.coloursAt(xs);
-        for (int column = 0; column < columns; ++column)
-            row.setPixel(column, 0, ToQColor(colours[static_cast<std::size_t>(column)]).rgb());
-        return row;
+    const std::vector<TColor> colours =
+        strip.coloursAt ? strip.coloursAt(xs) : std::vector<TColor>{};
+    for (int column = 0; column < columns; ++column) {
+        const std::size_t i = static_cast<std::size_t>(column);
+        const QColor colour = OutsideComputed(strip, xs[i])
+                                  ? NoValueGrey
+                                  : ToQColor(strip.coloursAt ? colours[i] : strip.colourAt(xs[i]));
+        row.setPixel(column, 0, colour.rgb());
     }
-    for (int column = 0; column < columns; ++column)
-        row.setPixel(column, 0, ToQColor(strip.colourAt(xs[static_cast<std::size_t>(column)])).rgb());
     return row;
+}
+
+// Diagonal lines over the columns beyond the computed span.
+void TChartStrips::HatchBeyondComputed(QCPPainter &painter, const TChartStrip &strip,
+                                       const QRect &band) const {
+    if (!strip.computed)
+        return;
+    const QCPAxis *axis = mParentPlot->xAxis;
+    const double lowerPx = axis->coordToPixel(strip.computed->lower);
+    const double upperPx = axis->coordToPixel(strip.computed->upper);
+    QRegion beyond;
+    if (lowerPx > band.left())
+        beyond += QRect(band.left(), band.top(), int(std::ceil(lowerPx)) - band.left(), band.height());
+    if (upperPx < band.right())
+        beyond += QRect(int(std::floor(upperPx)) + 1, band.top(), band.right() - int(std::floor(upperPx)),
+                        band.height());
+    if (beyond.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRegion(beyond);
+    painter.setPen(QPen(HatchGrey, 1));
+    for (int x = band.left() - band.height(); x <= band.right(); x += HatchSpacing)
+        painter.drawLine(QLineF(x, band.bottom(), x + band.height(), band.top()));
+    painter.restore();
 }
 
 void TChartStrips::draw(QCPPainter *painter) {
@@ -49,8 +86,10 @@ void TChartStrips::draw(QCPPainter *painter) {
     painter->setFont(mParentPlot->font());
     for (std::size_t i = 0; i < strips_.size(); ++i) {
         const QRect band = StripRect(i);
-        if (strips_[i].colourAt || strips_[i].coloursAt)
+        if (strips_[i].colourAt || strips_[i].coloursAt) {
             painter->drawImage(band, ColumnColours(strips_[i], band.width(), ratio));
+            HatchBeyondComputed(*painter, strips_[i], band);
+        }
         if (!strips_[i].text.empty()) {
             painter->setPen(Qt::black);
             painter->drawText(band, Qt::AlignCenter, QString::fromStdString(strips_[i].text));

@@ -8,8 +8,14 @@
 #include <qcustomplot.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+// A span of the bottom axis' values.
+struct TChartSpan {
+    double lower, upper;
+};
 
 struct TChartStrip {
     std::function<TColor(double x)> colourAt; // at a value of the bottom axis
@@ -17,6 +23,9 @@ struct TChartStrip {
     // In place of colourAt, the colours of all columns at once, for a strip whose colours
     // depend on each other (an exposure set by the brightest column): one per value of xs.
     std::function<std::vector<TColor>(const std::vector<double> &xs)> coloursAt = nullptr;
+    // Where the strip's curve has points; the columns beyond it are a neutral grey with a
+    // fine hatch (no values, not a dark fringe). None: every column has a value.
+    std::optional<TChartSpan> computed = std::nullopt;
 };
 
 // The bands' whole height in logical pixels, shared by the bands shown.
@@ -40,6 +49,7 @@ protected:
 
 private:
     QImage ColumnColours(const TChartStrip &strip, int width, double ratio) const;
+    void HatchBeyondComputed(QCPPainter &painter, const TChartStrip &strip, const QRect &band) const;
 
     std::vector<TChartStrip> strips_;
 };

@@ -42,7 +42,16 @@ TChartStrip FringeStrip(std::vector<double> x, std::vector<double> intensity,
             {}};
 }
 
-TChartStrip FringeStrip(const TCurve &curve, TChartView view, bool blackOnly) {
+namespace {
+
+// The span of the curve's plotted points in the view.
+std::optional<TChartSpan> PlottedSpan(const TIntensityTable &table, TChartView view) {
+    if (table.count < 2)
+        return std::nullopt;
+    return TChartSpan{ChartValueOf(table, 1, view), ChartValueOf(table, table.count - 1, view)};
+}
+
+TChartStrip CurveStrip(const TCurve &curve, TChartView view, bool blackOnly) {
     if (curve.lines.size() > 1)
         return TrueColourStrip(curve, view, blackOnly);
     const TIntensityTable &table = *curve.table;
@@ -57,6 +66,14 @@ TChartStrip FringeStrip(const TCurve &curve, TChartView view, bool blackOnly) {
     }
     const double wavelengthNm = curve.lines.empty() ? curve.wavelengthNm : curve.lines[0].wavelengthNm;
     return FringeStrip(std::move(x), std::move(intensity), wavelengthNm, blackOnly);
+}
+
+} // namespace
+
+TChartStrip FringeStrip(const TCurve &curve, TChartView view, bool blackOnly) {
+    TChartStrip strip = CurveStrip(curve, view, blackOnly);
+    strip.computed = PlottedSpan(*curve.table, view);
+    return strip;
 }
 
 void ShowFringeStrips(const TCurveDocument &document, const TPlotTargets &targets) {

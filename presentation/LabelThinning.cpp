@@ -6,8 +6,11 @@ namespace {
 
 // With the places sorted, a label clear of the last drawn one is clear of all earlier ones:
 // whatever overlaps an earlier label reaches over the last one too.
+// Two drawn labels keep a gap of the wider one's width between them, so that neighbours never
+// touch and read as separate numbers.
 bool FarEnough(const TLabelPlace &last, const TLabelPlace &next, double minimumSpacingPx) {
-    const double needed = std::max(minimumSpacingPx, (last.widthPx + next.widthPx) / 2.0);
+    const double gap = std::max(last.widthPx, next.widthPx);
+    const double needed = std::max(minimumSpacingPx, (last.widthPx + next.widthPx) / 2.0 + gap);
     return next.centrePx - last.centrePx >= needed;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Which of a row of labels to draw so that they stay legible: from the left, a label is drawn
 // when its mark is at least the minimum spacing from the last drawn label's mark and the two
-// labels, each centred on its mark, do not overlap. The others are left out.
+// labels, each centred on its mark, are at least the wider one's width apart. The others are
+// left out.
 #include <cstddef>
 #include <vector>
 

@@ -22,8 +22,11 @@ void LabelThinned(std::vector<TChartMark> &marks, const std::vector<TOrderMark> 
                   const TChartXView &view) {
     std::vector<TLabelPlace> places;
     places.reserve(orders.size());
-    for (std::size_t i = 0; i < orders.size(); ++i)
-        places.push_back({view.toPx(marks[i].x), view.labelWidthPx(std::to_string(orders[i].m))});
+    const double left = view.toPx(view.lower), right = view.toPx(view.upper);
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        const double width = view.labelWidthPx(std::to_string(orders[i].m));
+        places.push_back({MarkLabelCentre(view.toPx(marks[i].x), width, left, right), width});
+    }
     for (std::size_t i : LabelsToDraw(places))
         marks[i].label = std::to_string(orders[i].m);
 }

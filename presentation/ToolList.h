@@ -20,6 +20,7 @@ struct TToolItem {
     TTool tool;
     std::string_view objectName;
     std::string_view text; // UTF-8
+    std::string_view tip;  // UTF-8: what the tool shows, the item's status tip
     void (*show)(const TCurveDocument &document, const TPlotTargets &targets,
                  TToolScratch &scratch);
 };

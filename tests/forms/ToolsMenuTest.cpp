@@ -118,6 +118,7 @@ private slots:
         for (QAction *item : CheckItems(Window())) {
             QVERIFY(item->isCheckable());
             QVERIFY(!item->isChecked());
+            QVERIFY(!item->statusTip().isEmpty()); // what the tool shows
         }
     }
 

@@ -130,6 +130,36 @@ private slots:
         QVERIFY(CountPixels(image, clBlack) > 20);
         QVERIFY(CountPixels(image, RGBColor(128, 128, 128)) > band.width() * band.height() / 2);
     }
+
+    // Beyond the span of computed points the strip is a neutral grey with a dark hatch, never
+    // the black of a dark fringe; inside it the columns keep their colours.
+    void beyondTheComputedPointsAHatch() {
+        TStripChart f;
+        TChartStrip strip{[](double) { return clBlack; }, {}};
+        strip.computed = TChartSpan{4.0, 6.0};
+        f.chart.SetStrips({strip});
+        f.chart.Flush();
+        const QRect band = f.chart.Strips().StripRect(0);
+        const QImage image = Grab(f.chart);
+        int black = 0, beyondBlack = 0, light = 0, hatch = 0;
+        for (int column = band.left(); column <= band.right(); ++column) {
+            const double x = f.chart.xAxis->pixelToCoord(column + 0.5);
+            for (int y = band.top(); y < band.bottom(); ++y) { // the bottom axis' line is the last row
+                const QRgb pixel = image.pixel(column, y);
+                const bool inside = x >= 4.0 && x <= 6.0;
+                if (inside)
+                    black += pixel == QColor(Qt::black).rgb();
+                else if (pixel == QColor(Qt::black).rgb())
+                    ++beyondBlack;
+                else
+                    (qGray(pixel) > 160 ? light : hatch) += 1;
+            }
+        }
+        const int insideColumns = qRound(2.0 / 10.0 * band.width());
+        QVERIFY(std::abs(black - insideColumns * (band.height() - 1)) <= 2 * band.height());
+        QCOMPARE(beyondBlack, 0);
+        QVERIFY(light > 4 * hatch && hatch > 0); // mostly grey, with the hatch's lines
+    }
 };
 
 REGISTER_TEST(ChartStripsTest);

@@ -176,6 +176,51 @@ private slots:
         }
         QVERIFY2(curvesOnly >= 8, qPrintable(QString::number(curvesOnly)));
     }
+
+    // A label is centred on its mark, or shifted in just enough to stay inside the plot area.
+    void labelStaysInsideThePlotArea_data() {
+        QTest::addColumn<double>("mark");
+        QTest::addColumn<double>("centre");
+        // clang-format off
+        QTest::newRow("inside") << 50.0 << 50.0;
+        QTest::newRow("at the left edge") << 10.0 << 15.0;
+        QTest::newRow("beyond the right edge") << 200.0 << 105.0;
+        QTest::newRow("near the right edge") << 107.0 << 105.0;
+        // clang-format on
+    }
+    void labelStaysInsideThePlotArea() {
+        QFETCH(double, mark);
+        QFETCH(double, centre);
+        QCOMPARE(MarkLabelCentre(mark, 10.0, 10.0, 110.0), centre);
+        QCOMPARE(MarkLabelCentre(mark, 200.0, 10.0, 110.0), 60.0); // wider than the area
+    }
+
+    // With a mark source the plot area makes room for the labels' band above it, where the
+    // labels are drawn; without one the chart's layout is as it was.
+    void labelsOnABandAboveThePlotArea() {
+        TChart chart;
+        chart.resize(ProgramChartSize);
+        AddFringes(chart.AddSeries("reálná", clRed));
+        chart.Flush();
+        const QRect plain = chart.axisRect()->rect();
+        const QImage before = Grab(chart);
+        chart.SetMarkColor(clBlue);
+        chart.SetMarkSource(WholeNumberMarks);
+        chart.Flush();
+        const QRect area = chart.axisRect()->rect();
+        QCOMPARE(area.top(), plain.top() + MarkLabelBandHeight(chart.font()));
+        QCOMPARE(area.bottom(), plain.bottom());
+        const QImage image = Grab(chart);
+        int labelPixels = 0;
+        for (int y = area.top() - MarkLabelBandHeight(chart.font()); y < area.top(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                labelPixels += image.pixel(x, y) == QColor(Qt::blue).rgb();
+        QVERIFY(labelPixels > 10);
+        chart.SetMarkSource({});
+        chart.Flush();
+        QCOMPARE(chart.axisRect()->rect(), plain);
+        QCOMPARE(CountDifferingPixels(Grab(chart), before), 0);
+    }
 };
 
 REGISTER_TEST(ChartToolsTest);

@@ -193,12 +193,13 @@ private slots:
         }
     }
 
-    // Marks 10 px apart with labels 8 px wide: every second one is labelled with its order.
+    // Marks 10 px apart with labels 8 px wide: every second one is labelled with its order
+    // (the outermost far enough from the edges to stay on their marks).
     void orderLabelsAreThinned() {
         const TSetup setup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
         const double spacingMm = OrderX(setup, 1) * 1000;
         const std::vector<TChartMark> marks =
-            OrderChartMarks(setup, TChartView::Position, LinearView(-100, 100, 10.0 / spacingMm));
+            OrderChartMarks(setup, TChartView::Position, LinearView(-105, 105, 10.0 / spacingMm));
         QCOMPARE(marks.size(), std::size_t(19));
         for (std::size_t i = 0; i < marks.size(); ++i) {
             const long long m = std::llround(marks[i].x / spacingMm);

@@ -20,8 +20,9 @@ private slots:
         QTest::newRow("exactly 20 px apart: all") << L{0, 20, 40} << L{8, 8, 8} << I{0, 1, 2};
         QTest::newRow("15 px apart: every other") << L{0, 15, 30, 45, 60} << L{8, 8, 8, 8, 8} << I{0, 2, 4};
         QTest::newRow("spacing counts from the last drawn") << L{0, 12, 19, 24, 39, 44} << L{8, 8, 8, 8, 8, 8} << I{0, 3, 5};
-        QTest::newRow("wide labels would overlap") << L{0, 25, 50, 75} << L{40, 40, 40, 40} << I{0, 2};
-        QTest::newRow("wide labels just touch") << L{0, 40, 80} << L{40, 40, 40} << I{0, 1, 2};
+        QTest::newRow("wide labels would overlap") << L{0, 25, 50, 75} << L{40, 40, 40, 40} << I{0};
+        QTest::newRow("touching labels: every other") << L{0, 40, 80} << L{40, 40, 40} << I{0, 2};
+        QTest::newRow("a label's width apart: all") << L{0, 80, 160} << L{40, 40, 40} << I{0, 1, 2};
         QTest::newRow("one wide label skipped") << L{0, 30, 60} << L{10, 60, 10} << I{0, 2};
         QTest::newRow("a skipped label does not block") << L{0, 10, 25} << L{10, 100, 10} << I{0, 2};
         // clang-format on
@@ -40,7 +41,7 @@ private slots:
     }
 
     void spacingIsAParameter() {
-        const std::vector<TLabelPlace> places{{0, 8}, {15, 8}, {30, 8}};
+        const std::vector<TLabelPlace> places{{0, 4}, {15, 4}, {30, 4}};
         QCOMPARE(LabelsToDraw(places, 10).size(), std::size_t(3));
         QCOMPARE(LabelsToDraw(places, 31).size(), std::size_t(1));
     }
