@@ -33,6 +33,7 @@ class TPointWorkers;
 class TShape;
 class Tnapoveda;
 class Toprogramu;
+class Tstinitko;
 
 class Tzakladni : public QMainWindow {
     Q_OBJECT
@@ -66,6 +67,9 @@ public:
     // "Zdroj světla": the chosen item's light for the next draws, shown in the λ row at once
     // and, once a curve is drawn, drawn at once.
     void ZdrojSvetlaClick();
+    // "Pohled na stínítko": the screen window, made at the first use and kept for the run.
+    void NastrojeStinitkoClick();
+    Tstinitko *ScreenWindow() const { return stinitko_.get(); }
 
     // Every draw goes through it: a slider's draw with "Auto" on waits for the input that
     // queued behind a slow draw, so that the latest slider position wins (tests set the frame
@@ -101,6 +105,7 @@ public:
     QAction *NastrojeKopirovat = nullptr;
     QAction *NastrojeUlozit = nullptr;
     std::array<QAction *, LightSourceCount> SourceItems{}; // "Zdroj světla", exclusive
+    QAction *NastrojeStinitko = nullptr;
 
     QAction *ToolItem(TTool tool) const { return ToolItems[static_cast<std::size_t>(tool)]; }
     QAction *SourceItem(TLightSource source) const {
@@ -145,4 +150,6 @@ private:
     Tnapoveda *napoveda_ = nullptr;
     Toprogramu *oprogramu_ = nullptr;
     TPicturePathChooser choosePicturePath_;
+    // The screen window, destroyed before the document and the workers it reads.
+    std::unique_ptr<Tstinitko> stinitko_;
 };

@@ -250,6 +250,8 @@ void Tzakladni::CreateToolsMenu() {
         ToolItems[static_cast<std::size_t>(item.tool)] =
             AddToolItem(menu, item.objectName, Text(item.text), true);
     CreateSourceMenu(menu);
+    NastrojeStinitko =
+        AddToolItem(menu, "NastrojeStinitko", QStringLiteral("Pohled na stínítko"), false);
     menu->addSeparator();
     NastrojeUlozit = AddToolItem(menu, "NastrojeUlozit", QStringLiteral("Uložit graf…"), false);
     NastrojeKopirovat =

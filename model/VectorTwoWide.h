@@ -1,0 +1,33 @@
+#pragma once
+// Two doubles at a time: SSE2, part of the x86-64 baseline, with SLEEF's sines (1 and 3.5 ulp),
+// whose own dispatcher picks its best two-wide versions for the processor. Internal linkage,
+// as the four-wide type's (VectorFourWide.h).
+#include <cstddef>
+#include <emmintrin.h>
+#include <sleef.h>
+
+namespace {
+
+struct TTwoWide {
+    using T = __m128d;
+    static constexpr std::size_t Width = 2;
+    static T Set(double v) { return _mm_set1_pd(v); }
+    static T Load(const double *p) { return _mm_loadu_pd(p); }
+    static void Store(double *p, T v) { _mm_storeu_pd(p, v); }
+    static T Add(T a, T b) { return _mm_add_pd(a, b); }
+    static T Sub(T a, T b) { return _mm_sub_pd(a, b); }
+    static T Mul(T a, T b) { return _mm_mul_pd(a, b); }
+    static T Div(T a, T b) { return _mm_div_pd(a, b); }
+    static T Sqrt(T v) { return _mm_sqrt_pd(v); }
+    static T Equal(T a, T b) { return _mm_cmpeq_pd(a, b); }
+    static T Or(T a, T b) { return _mm_or_pd(a, b); }
+    static T Select(T mask, T ifTrue, T ifFalse) {
+        return _mm_or_pd(_mm_and_pd(mask, ifTrue), _mm_andnot_pd(mask, ifFalse));
+    }
+    static T Sin(T v) { return Sleef_sind2_u10(v); }
+    // Within 3.5 ulp and about a third faster, for pictures.
+    static T SinFast(T v) { return Sleef_sind2_u35(v); }
+    static T CosFast(T v) { return Sleef_cosd2_u35(v); }
+};
+
+} // namespace
