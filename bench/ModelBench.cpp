@@ -1,8 +1,10 @@
 // The intensity computation alone, with the start-up parameters, on the calling thread and
-// on the default worker threads beside it; white light's sum of 165 wavelengths.
+// on the default worker threads beside it; white light's sum of 165 wavelengths; the screen's
+// two-dimensional pattern.
 #include "Intensity.h"
 #include "PointWorkers.h"
 #include "MixedLightIntensity.h"
+#include "ScreenField.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,3 +83,38 @@ static void BM_ComputeMixedLightGrating(benchmark::State &state) {
     MixedLightRepeatedly(state, 1000.0, WidestVectorWidth(), nullptr);
 }
 BENCHMARK(BM_ComputeMixedLightGrating)->Arg(9999)->Unit(benchmark::kMillisecond);
+
+// The screen's pattern (ScreenField.h) of one wavelength at the start-up setup, on a grid of
+// 600 columns over -30 ... 30 mm and the 151 rows of y >= 0 that a picture 300 pixels high
+// needs, on the calling thread alone and with the default workers beside it (wall clock).
+static void ScreenFieldRepeatedly(benchmark::State &state, TPointWorkers *workers) {
+    const TSetup setup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
+    TScreenGrid grid;
+    const double step = 0.06 / 600;
+    for (int c = 0; c < 600; ++c)
+        grid.x.push_back(-0.03 + (c + 0.5) * step);
+    for (int row = 0; row <= 150; ++row)
+        grid.y.push_back(row * step);
+    const std::vector<TScreenLine> lines{ScreenLine(setup, 546.0, {1.0, 0.0, 0.0})};
+    TScreenField field;
+    for (auto _ : state) {
+        ComputeScreenField(setup, lines, 1, grid, field, workers);
+        benchmark::DoNotOptimize(field.values.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["ns_per_pixel"] = benchmark::Counter(
+        static_cast<double>(field.values.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+static void BM_ComputeScreenField(benchmark::State &state) {
+    ScreenFieldRepeatedly(state, nullptr);
+}
+BENCHMARK(BM_ComputeScreenField)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+static void BM_ComputeScreenFieldWorkers(benchmark::State &state) {
+    TPointWorkers workers;
+    ScreenFieldRepeatedly(state, &workers);
+    state.counters["workers"] = static_cast<double>(workers.WorkerCount());
+}
+BENCHMARK(BM_ComputeScreenFieldWorkers)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,12 +1,15 @@
 // The drawing path: plotting into both charts, whole slider steps through the real main
 // window (slider change, draw request, plot, and the paint the event loop then delivers to the
-// visible chart), and the floors: bare QCustomPlot drawing the same points with the same pen
-// and size, rendered into an image or replotted and painted as a shown widget.
+// visible chart; with the screen window open, its picture and paint as well), and the floors:
+// bare QCustomPlot drawing the same points with the same pen and size, rendered into an image
+// or replotted and painted as a shown widget.
 #include "Chart.h"
 #include "Colors.h"
 #include "CurveDocument.h"
 #include "Intensity.h"
 #include "PlotCurve.h"
+#include "ScreenPlot.h"
+#include "stinitko1.h"
 #include "zakladni1.h"
 
 #include <QAction>
@@ -17,6 +20,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstdlib>
 #include <qcustomplot.h>
 #include <sys/resource.h>
@@ -68,6 +72,7 @@ QScreen *ScreenWithRatio(double ratio) {
 struct WindowFixture {
     Tzakladni window;
     PaintCounter paints;
+    PaintCounter screenPaints; // the screen window's picture, when it is open
     int wholeReplots = 0; // replots of axes, grid and labels as well as the curves
 
     // The slider a step moves: the wavelength's, or with a source (whose lines do not follow
@@ -75,7 +80,8 @@ struct WindowFixture {
     TSliderRow stepped = TSliderRow::Wavelength;
 
     explicit WindowFixture(int N, bool hold = false, QScreen *screen = nullptr,
-                           bool allTools = false, TLightSource source = TLightSource::Slider) {
+                           bool allTools = false, TLightSource source = TLightSource::Slider,
+                           bool screenWindow = false) {
         window.Edit3->setText(QString::number(N));
         window.SourceItem(source)->trigger();
         if (source != TLightSource::Slider)
@@ -83,6 +89,8 @@ struct WindowFixture {
         for (QAction *tool : window.ToolItems)
             tool->setChecked(allTools);
         ShowExposed(window, screen);
+        if (screenWindow)
+            OpenScreenWindow();
         window.Button1->click();
         if (hold) {
             window.CheckBox1->setChecked(true);
@@ -90,7 +98,16 @@ struct WindowFixture {
         }
         QCoreApplication::processEvents();
         window.Chart1->installEventFilter(&paints);
+        if (Tstinitko *opened = window.ScreenWindow())
+            opened->Plot->installEventFilter(&screenPaints);
         QObject::connect(window.Chart1, &QCustomPlot::afterReplot, [this] { ++wholeReplots; });
+    }
+    // "Pohled na stínítko" at 600 x 300 pixels on the main window's screen.
+    void OpenScreenWindow() {
+        window.NastrojeStinitko->trigger();
+        Tstinitko &screenWindow = *window.ScreenWindow();
+        screenWindow.resize(600, 300);
+        ShowExposed(screenWindow);
     }
     // One slider step, back and forth between the start-up position and the next (the
     // wavelength 546 and 547 nm, the spacing 0,1 and 0,101 mm), and the event loop's turn that
@@ -108,6 +125,14 @@ struct WindowFixture {
         state.counters["device_pixel_ratio"] = window.Chart1->devicePixelRatioF();
         state.counters["whole_replots_per_step"] = benchmark::Counter(
             double(wholeReplots) / stepsPerIteration, benchmark::Counter::kAvgIterations);
+        if (Tstinitko *screenWindow = window.ScreenWindow()) {
+            state.counters["screen_paints_per_step"] = benchmark::Counter(
+                double(screenPaints.count) / stepsPerIteration, benchmark::Counter::kAvgIterations);
+            const QRectF picture = screenWindow->Plot->PanelImageRect(0);
+            const double ratio = screenWindow->devicePixelRatioF();
+            state.counters["picture_pixels"] = std::round(picture.width() * ratio) *
+                                               std::round(picture.height() * ratio);
+        }
     }
 };
 
@@ -118,8 +143,9 @@ long PeakMemoryKiB() {
 }
 
 void SliderSteps(benchmark::State &state, bool hold, QScreen *screen, bool allTools = false,
-                 TLightSource source = TLightSource::Slider) {
-    WindowFixture fixture(static_cast<int>(state.range(0)), hold, screen, allTools, source);
+                 TLightSource source = TLightSource::Slider, bool screenWindow = false) {
+    WindowFixture fixture(static_cast<int>(state.range(0)), hold, screen, allTools, source,
+                          screenWindow);
     int i = 0;
     for (auto _ : state)
         fixture.Step(i++);
@@ -167,6 +193,19 @@ static void BM_SliderStepWhiteAllTools(benchmark::State &state) {
     SliderSteps(state, false, nullptr, true, TLightSource::Incandescent);
 }
 BENCHMARK(BM_SliderStepWhiteAllTools)->Arg(9999)->Unit(benchmark::kMillisecond);
+
+// The step with the screen window open at 600 x 300 pixels: the chart's draw and paint, then
+// the picture (its pattern computed on the workers, exposed) and its paint.
+static void BM_SliderStepScreen(benchmark::State &state) {
+    SliderSteps(state, false, nullptr, false, TLightSource::Slider, true);
+}
+BENCHMARK(BM_SliderStepScreen)->Arg(9999)->Unit(benchmark::kMillisecond);
+
+// The same with white light: the picture in true colour, from every line of the source.
+static void BM_SliderStepScreenWhite(benchmark::State &state) {
+    SliderSteps(state, false, nullptr, false, TLightSource::Incandescent, true);
+}
+BENCHMARK(BM_SliderStepScreenWhite)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 static void BM_SliderStepHeld(benchmark::State &state) {
     SliderSteps(state, true, nullptr);

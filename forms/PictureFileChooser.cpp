@@ -42,7 +42,7 @@ QString FirstFolder() {
 } // namespace
 
 void TPictureFileChooser::Prepare(QFileDialog &dialog) const {
-    dialog.setWindowTitle(QStringLiteral("Uložit graf"));
+    dialog.setWindowTitle(title_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = NameFilters();
@@ -54,7 +54,7 @@ void TPictureFileChooser::Prepare(QFileDialog &dialog) const {
         dialog.setDefaultSuffix(SuffixOfFilter(chosen));
     });
     dialog.setDirectory(folder_.isEmpty() ? FirstFolder() : folder_);
-    dialog.selectFile(QStringLiteral("pruhovka.") + SuffixOfFilter(filter));
+    dialog.selectFile(firstName_ + '.' + SuffixOfFilter(filter));
 }
 
 // The format remembered is the one the file is written in: that of its suffix.

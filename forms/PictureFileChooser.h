@@ -1,8 +1,8 @@
 #pragma once
-// The question "Uložit graf…" asks: Qt's save dialog for a PNG, SVG or PDF file. It opens in
-// the folder of the last picture saved in this run (at first the user's pictures folder, or
-// the home folder where there is none) with the last format chosen, and a name typed without
-// a suffix gets the chosen format's.
+// The question "Uložit graf…" (and the screen window's "Uložit obrázek…") asks: Qt's save
+// dialog for a PNG, SVG or PDF file. It opens in the folder of the last picture saved through
+// it in this run (at first the user's pictures folder, or the home folder where there is none)
+// with the last format chosen, and a name typed without a suffix gets the chosen format's.
 #include <QString>
 
 class QFileDialog;
@@ -10,6 +10,11 @@ class QWidget;
 
 class TPictureFileChooser {
 public:
+    // The dialog's title and the name it offers first, without its suffix.
+    explicit TPictureFileChooser(QString title = QStringLiteral("Uložit graf"),
+                                 QString firstName = QStringLiteral("pruhovka"))
+        : title_(std::move(title)), firstName_(std::move(firstName)) {}
+
     // The file to write, or an empty path when the user cancels.
     QString operator()(QWidget *parent);
 
@@ -18,6 +23,7 @@ private:
     void Prepare(QFileDialog &dialog) const;
     void Remember(const QFileDialog &dialog, const QString &chosen);
 
+    QString title_, firstName_;
     QString folder_; // empty until a picture has been chosen
     QString filter_;
 };

@@ -19,6 +19,7 @@
 #include "WavelengthColour.h"
 #include "napoveda1.h"
 #include "oprogramu1.h"
+#include "stinitko1.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -82,6 +83,8 @@ void Tzakladni::ConnectHandlers() {
     ConnectHandler(NastrojeKopirovat, &QAction::triggered, this,
                    &Tzakladni::NastrojeKopirovatClick);
     ConnectHandler(NastrojeUlozit, &QAction::triggered, this, &Tzakladni::NastrojeUlozitClick);
+    ConnectHandler(NastrojeStinitko, &QAction::triggered, this,
+                   &Tzakladni::NastrojeStinitkoClick);
 }
 
 void Tzakladni::Button1Click() {
@@ -188,6 +191,8 @@ void Tzakladni::DrawRequest() {
     }
     document_.Draw(request, CheckBox1->isChecked(), pointWorkers_.get());
     views_->ShowDrawnCurve(document_);
+    if (stinitko_)
+        stinitko_->DocumentChanged();
     CheckBox1->setEnabled(true);
     CheckBox3->setEnabled(true);
 }
@@ -248,8 +253,18 @@ void Tzakladni::Chart2DblClick() {
 
 void Tzakladni::CheckBox3Click() {
     document_.SetBlackOnly(CheckBox3->isChecked());
-    if (CheckBox3->isChecked())
+    if (CheckBox3->isChecked()) {
         views_->ShowBlackOnly(document_);
-    else
+        if (stinitko_)
+            stinitko_->DocumentChanged();
+    } else {
         draws_->DrawNow();
+    }
+}
+
+void Tzakladni::NastrojeStinitkoClick() {
+    if (!stinitko_)
+        stinitko_ = std::make_unique<Tstinitko>(document_, TPlotTargets{*Chart1, *Chart2},
+                                                pointWorkers_.get());
+    stinitko_->ShowAndRaise();
 }

@@ -34,6 +34,7 @@ class TPointWorkers;
 class TShape;
 class Tnapoveda;
 class Toprogramu;
+class Tstinitko;
 
 class Tzakladni : public QMainWindow {
     Q_OBJECT
@@ -69,6 +70,9 @@ public:
     void ZdrojSvetlaClick();
     // "Příklady": the example's sliders, range, steps and light, then a draw.
     void PrikladClick(const TExample &example);
+    // "Pohled na stínítko": the screen window, made at the first use and kept for the run.
+    void NastrojeStinitkoClick();
+    Tstinitko *ScreenWindow() const { return stinitko_.get(); }
 
     // Every draw goes through it: a slider's draw with "Auto" on waits for the input that
     // queued behind a slow draw, so that the latest slider position wins (tests set the frame
@@ -105,6 +109,7 @@ public:
     QAction *NastrojeUlozit = nullptr;
     std::array<QAction *, LightSourceCount> SourceItems{}; // "Zdroj světla", exclusive
     std::array<QAction *, ExampleCount> ExampleItems{};    // "Příklady", in ExampleList's order
+    QAction *NastrojeStinitko = nullptr;
 
     QAction *ToolItem(TTool tool) const { return ToolItems[static_cast<std::size_t>(tool)]; }
     QAction *SourceItem(TLightSource source) const {
@@ -152,4 +157,6 @@ private:
     Tnapoveda *napoveda_ = nullptr;
     Toprogramu *oprogramu_ = nullptr;
     TPicturePathChooser choosePicturePath_;
+    // The screen window, destroyed before the document and the workers it reads.
+    std::unique_ptr<Tstinitko> stinitko_;
 };

@@ -256,6 +256,8 @@ void Tzakladni::CreateToolsMenu() {
     }
     CreateSourceMenu(menu);
     CreateExampleMenu(menu);
+    NastrojeStinitko =
+        AddToolItem(menu, "NastrojeStinitko", QStringLiteral("Pohled na stínítko"), false);
     menu->addSeparator();
     NastrojeUlozit = AddToolItem(menu, "NastrojeUlozit", QStringLiteral("Uložit graf…"), false);
     NastrojeUlozit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

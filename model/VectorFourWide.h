@@ -33,6 +33,10 @@ struct TFourWide {
         sine = both.x;
         cosine = both.y;
     }
+    static T Sqrt(T v) { return _mm256_sqrt_pd(v); }
+    // Within 3.5 ulp and about a third faster, for pictures.
+    static T SinFast(T v) { return Sleef_sind4_u35avx2(v); }
+    static T CosFast(T v) { return Sleef_cosd4_u35avx2(v); }
 };
 
 } // namespace

@@ -25,6 +25,7 @@ struct TTwoWide {
     static T Abs(T a) { return _mm_andnot_pd(_mm_set1_pd(-0.0), a); }
     static T Equal(T a, T b) { return _mm_cmpeq_pd(a, b); }
     static T NotGreater(T a, T b) { return _mm_cmple_pd(a, b); }
+    static T Sqrt(T v) { return _mm_sqrt_pd(v); }
     static T Or(T a, T b) { return _mm_or_pd(a, b); }
     static T Select(T mask, T ifTrue, T ifFalse) {
         return _mm_or_pd(_mm_and_pd(mask, ifTrue), _mm_andnot_pd(mask, ifFalse));
@@ -35,6 +36,9 @@ struct TTwoWide {
         sine = both.x;
         cosine = both.y;
     }
+    // Within 3.5 ulp and about a third faster, for pictures.
+    static T SinFast(T v) { return Sleef_sind2_u35(v); }
+    static T CosFast(T v) { return Sleef_cosd2_u35(v); }
 };
 
 } // namespace

@@ -89,6 +89,12 @@ double SrgbEncode(double linear) {
     return 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
 }
 
+double SrgbDecode(double encoded) {
+    if (encoded <= 0.04045)
+        return encoded / 12.92;
+    return std::pow((encoded + 0.055) / 1.055, 2.4);
+}
+
 TColor StripColour(const TLinearRgb &colour, double intensity) {
     const double I = ClampedIntensity(intensity);
     return RGBColor(EightBit(colour.r * I), EightBit(colour.g * I), EightBit(colour.b * I));

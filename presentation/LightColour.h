@@ -33,8 +33,10 @@ TXyz SourceXyz(const std::vector<TSpectralLine> &lines);
 // colour is; none when no line is visible.
 std::optional<TLinearRgb> SourceColour(const std::vector<TSpectralLine> &lines);
 
-// The sRGB transfer function: a linear value in [0, 1] to its encoded value in [0, 1].
+// The sRGB transfer function: a linear value in [0, 1] to its encoded value in [0, 1], and
+// back.
 double SrgbEncode(double linear);
+double SrgbDecode(double encoded);
 
 // The strip's colour of a spectral colour where the normalised intensity is intensity (0..1,
 // clamped).

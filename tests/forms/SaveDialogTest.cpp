@@ -133,6 +133,16 @@ private slots:
         QVERIFY2(format.contains("*.pdf"), qPrintable(format));
     }
 
+    // The screen window's question has its own title and first name.
+    void titleAndFirstNameAreTheCallers() {
+        TPictureFileChooser chooser(QStringLiteral("Uložit obrázek"), QStringLiteral("stinitko"));
+        QString title;
+        const QString chosen =
+            Choose(chooser, [&](QFileDialog &dialog) { title = dialog.windowTitle(); });
+        QCOMPARE(title, QStringLiteral("Uložit obrázek"));
+        QVERIFY2(chosen.endsWith("/stinitko.png"), qPrintable(chosen));
+    }
+
     void cancelledGivesNoPath() {
         TPictureFileChooser chooser;
         QCOMPARE(Choose(chooser, [](QFileDialog &dialog) { dialog.reject(); }), QString());

@@ -138,6 +138,7 @@ private slots:
         QCOMPARE(c.green(), 188);
     }
 
+    // The transfer function and its inverse at the table's values.
     void srgbEncoding_data() {
         QTest::addColumn<double>("linear");
         QTest::addColumn<double>("encoded");
@@ -155,6 +156,7 @@ private slots:
         QFETCH(double, linear);
         QFETCH(double, encoded);
         QVERIFY_NEAR(SrgbEncode(linear), encoded, 1e-6);
+        QVERIFY_NEAR(SrgbDecode(encoded), linear, 1e-6);
     }
 
     void greyStrip_data() {
