@@ -17,13 +17,7 @@ for _ in 1 2 3; do # M from 2 to 5
 done
 click_client "$BUTTON1_X" "$BUTTON1_Y" # "Vykresli"
 sleep 0.5
-for item in 5 6 7; do # the readout, the ruler, the legend
-  click_window "$NASTROJE_X" "$NASTROJE_Y"
-  sleep 0.4
-  for _ in $(seq "$item"); do xdotool key Down; done
-  xdotool key Return
-  sleep 0.4
-done
+for item in 5 6 7; do choose_in_tools_menu "$item"; done # the readout, the ruler, the legend
 # drag_client FROM_X FROM_Y TO_X TO_Y: a left drag in client coordinates.
 drag_client() {
   xdotool mousemove --window "$WINDOW" "$(scaled "$1")" $((CLIENT_TOP + $(scaled "$2")))

@@ -14,21 +14,6 @@ trap stop_all EXIT
 start_xvfb
 start_main_window "$binary" LANG=cs_CZ.UTF-8
 
-# choose_in_tools_menu ITEM [SUBITEM]: the ITEM-th entry of "Nástroje" (1 the first), or the
-# SUBITEM-th entry of the submenu that it opens.
-choose_in_tools_menu() {
-  click_window "$NASTROJE_X" "$NASTROJE_Y"
-  sleep 0.4
-  for _ in $(seq "$1"); do xdotool key Down; done
-  if [ $# -gt 1 ]; then
-    xdotool key Right # opens the submenu on its first entry
-    sleep 0.3
-    for _ in $(seq $(($2 - 1))); do xdotool key Down; done
-  fi
-  xdotool key Return
-  sleep 0.4
-}
-
 # replace_field_text TEXT: the focused field's text replaced by TEXT.
 replace_field_text() {
   xdotool key ctrl+a

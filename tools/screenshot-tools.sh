@@ -16,12 +16,6 @@ done
 click_client "$BUTTON1_X" "$BUTTON1_Y" # "Vykresli"
 sleep 0.5
 # The first three items of "Nástroje", each chosen from the opened menu with the keyboard.
-for item in 1 2 3; do
-  click_window "$NASTROJE_X" "$NASTROJE_Y"
-  sleep 0.4
-  for _ in $(seq "$item"); do xdotool key Down; done
-  xdotool key Return
-  sleep 0.4
-done
+for item in 1 2 3; do choose_in_tools_menu "$item"; done
 import -window "$WINDOW" "$output"
 echo "saved $output"

@@ -136,6 +136,20 @@ click_client() {
 click_window() {
   xdotool mousemove --window "$WINDOW" "$(scaled "$1")" "$(scaled "$2")" click 1
 }
+# choose_in_tools_menu ITEM [SUBITEM]: the ITEM-th entry of "Nástroje" (1 the first), or the
+# SUBITEM-th entry of the submenu that it opens, chosen from the opened menu with the keyboard.
+choose_in_tools_menu() {
+  click_window "$NASTROJE_X" "$NASTROJE_Y"
+  sleep 0.4
+  for _ in $(seq "$1"); do xdotool key Down; done
+  if [ $# -gt 1 ]; then
+    xdotool key Right # opens the submenu on its first entry
+    sleep 0.3
+    for _ in $(seq $(($2 - 1))); do xdotool key Down; done
+  fi
+  xdotool key Return
+  sleep 0.4
+}
 
 # expect_clean_exit: waits for the program to end and fails unless its status is 0.
 expect_clean_exit() {
