@@ -77,6 +77,21 @@ QPoint ArrowCentre(const Tzakladni &window, const QScrollBar &slider,
     return slider.mapTo(window.centralWidget(), arrow.center());
 }
 
+// Each item's place in the menu as the Down key counts it from the menu bar (1 the first; a
+// separator is skipped): NASTROJE_ITEM_<object name> for an item, of its submenu for one.
+void AddMenuItemPlaces(TGeometryFile &file, const QMenu &menu) {
+    file.Comment("The places of the items in the menu \"" + menu.title().toStdString() + "\".");
+    int place = 0;
+    for (QAction *item : menu.actions()) {
+        if (item->isSeparator())
+            continue;
+        ++place;
+        const QObject &named = item->menu() ? static_cast<const QObject &>(*item->menu()) : *item;
+        if (!named.objectName().isEmpty())
+            file.Add(ShellName(menu) + "_ITEM_" + ShellName(named), place);
+    }
+}
+
 std::string CurveColour(int wavelengthNm) {
     const auto colour = WavelengthColour(wavelengthNm);
     return colour ? ToQColor(*colour).name().toUpper().toStdString() : std::string();
@@ -107,6 +122,7 @@ std::string GeometryText(const Tzakladni &window) {
         file.AddPoint(ShellName(*item), MenuItemCentre(window, item));
     const QMenu &tools = *window.findChild<QMenu *>(QStringLiteral("Nastroje"));
     file.AddPoint(ShellName(tools), MenuItemCentre(window, tools.menuAction()));
+    AddMenuItemPlaces(file, tools);
     file.Comment("The right-hand column's scroll bar, shown when the window is lower than the design.");
     const auto &column = *window.findChild<QScrollArea *>(QStringLiteral("RightColumn"));
     file.Add("COLUMN_SCROLL_BAR_WIDTH", column.verticalScrollBar()->sizeHint().width());

@@ -12,13 +12,16 @@ enum class TTool {
     UnitIntensityAxis, // the intensity axis fixed at 0 to 1
     CursorReadout,     // a cursor over the plot area that reads the curves where the mouse is
     Ruler,             // two cursors that measure the distance between them
-    Legend             // the curves' colours and parameters
+    Legend,            // the curves' colours and parameters
+    ExactPeaks,        // the curves drawn from the formula per pixel column
+    PatternFacts       // the pattern's facts and the warnings where it cannot be trusted
 };
 
 inline constexpr std::array AllTools{TTool::FringeStrips,      TTool::Envelope,
                                      TTool::OrderMarks,        TTool::UnitIntensityAxis,
                                      TTool::CursorReadout,     TTool::Ruler,
-                                     TTool::Legend};
+                                     TTool::Legend,            TTool::ExactPeaks,
+                                     TTool::PatternFacts};
 
 // Every tool starts off.
 class TToolStates {

@@ -3,6 +3,7 @@
 #include "ChartAppearance.h"
 #include "ChartAxisLimits.h"
 #include "ChartBevel.h"
+#include "ChartColumnExtremes.h"
 #include "ChartDecimation.h"
 #include "ChartDeviceGrid.h"
 #include "ChartGraph.h"
@@ -52,6 +53,10 @@ TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
     note_->setLayer(ChartGraphsLayer);
     legend_ = new TChartLegend(this);
     legend_->setLayer(ChartGraphsLayer);
+    facts_ = new TChartNote(this, TChartCorner::UpperRight, [this] {
+        return std::vector<QRect>{legend_->BoxRect(), note_->BoxRect()};
+    });
+    facts_->setLayer(ChartGraphsLayer);
     (new TChartBevel(this))->setLayer(ChartBevelLayer);
     InstallPaintBuffers();
     connect(this, &QCustomPlot::afterReplot, this,
@@ -81,10 +86,11 @@ TLineSeries &TChart::AddGraphSeries(const std::string &title, TColor color, cons
                                     bool scalesAxes) {
     auto *graph = new TChartGraph(xAxis, yAxis);
     graph->setLayer(ChartGraphsLayer);
-    // The note and the legend stay at the layer's end, drawn over every series. (Moving an
+    // The notes and the legend stay at the layer's end, drawn over every series. (Moving an
     // item between layers makes the next replot a whole one: done here, not per step.)
     note_->setLayer(ChartGraphsLayer);
     legend_->setLayer(ChartGraphsLayer);
+    facts_->setLayer(ChartGraphsLayer);
     graph->setName(QString::fromStdString(title));
     ApplySeriesStyle(*graph, SeriesQPen(color, pen));
     series_.push_back(
@@ -114,6 +120,13 @@ void TChart::SetNote(const QString &text) {
     if (text == note_->Text())
         return;
     note_->SetText(text);
+    DataChanged();
+}
+
+void TChart::SetFacts(const QString &text) {
+    if (text == facts_->Text())
+        return;
+    facts_->SetText(text);
     DataChanged();
 }
 
@@ -197,7 +210,7 @@ void TChart::ApplyAutomaticRanges() {
             continue;
         x.Include(series->XValues().front());
         x.Include(series->XValues().back());
-        y.Include(series->YExtent());
+        y.Include(series->DrawnYExtent());
     }
     SetAxisRange(*xAxis, AutomaticAxisRange(x, ToChartRange(xAxis->range())));
     if (fixedYRange_ && !y.empty)
@@ -235,9 +248,35 @@ void TChart::HandPointsToGraph(const TLineSeries &series, QCPGraph &graph) {
                                 DeviceGridFor(pen.widthF(), ratio).offset};
     const std::vector<double> &x = series.XValues(), &y = series.YValues();
     const std::vector<std::size_t> kept = DecimateToPixelColumns(x, y, columns);
+    if (const TChartExactDrawing *exact = series.ExactDrawing()) {
+        HandExactPointsToGraph(series, *exact, kept, columns, graph);
+        return;
+    }
     handedPoints_.resize(static_cast<qsizetype>(kept.size()));
     for (std::size_t i = 0; i < kept.size(); ++i)
         handedPoints_[static_cast<qsizetype>(i)] = {x[kept[i]], y[kept[i]]};
+    graph.data()->set(handedPoints_, true);
+}
+
+// The kept points scaled, with the columns' extremes where the points do not draw them.
+void TChart::HandExactPointsToGraph(const TLineSeries &series, const TChartExactDrawing &exact,
+                                    const std::vector<std::size_t> &kept,
+                                    const TChartColumns &columns, QCPGraph &graph) {
+    std::vector<TChartPoint> points;
+    points.reserve(kept.size());
+    for (const std::size_t i : kept)
+        points.push_back({series.XValue(int(i)), series.YValue(int(i)) * exact.scale});
+    const int first = int(DeviceColumnOf(columns, columns.lower));
+    const int last = int(DeviceColumnOf(columns, columns.upper));
+    const std::vector<TChartColumnSpan> spans = DeviceColumnSpans(columns, first, last);
+    const double offset = columns.offset;
+    const auto deviceRowOf = [this, &columns, offset](double value) {
+        return std::floor(yAxis->coordToPixel(value) * columns.ratio - offset + 0.5);
+    };
+    MergeColumnExtremes(points, columns, first, series.ColumnExtremes(spans), deviceRowOf);
+    handedPoints_.resize(static_cast<qsizetype>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i)
+        handedPoints_[static_cast<qsizetype>(i)] = {points[i].x, points[i].y};
     graph.data()->set(handedPoints_, true);
 }
 
@@ -262,7 +301,8 @@ void TChart::paintEvent(QPaintEvent *) {
     }
     QCPPainter painter(this);
     ComposePaintBuffers(painter, mPaintBuffers, mBufferDevicePixelRatio, axisRect()->rect());
-    cursors_.Draw(painter, font(), *xAxis, axisRect()->rect(), legend_->BoxRect());
+    cursors_.Draw(painter, font(), *xAxis, axisRect()->rect(),
+                  legend_->BoxRect().united(facts_->BoxRect()));
     if (const std::optional<QRect> zoom = drag_.ZoomRectangle())
         DrawZoomRectangle(painter, *zoom);
 }

@@ -7,6 +7,7 @@
 #include "ChartAxesPicture.h"
 #include "ChartAxisRange.h"
 #include "ChartChangeFlag.h"
+#include "ChartColumnExtremes.h"
 #include "ChartCursors.h"
 #include "ChartDrag.h"
 #include "ChartLegend.h"
@@ -75,6 +76,9 @@ public:
     // A short text in the plot area's upper left corner, over the curves; empty: none.
     void SetNote(const QString &text);
     const TChartNote &Note() const { return *note_; }
+    // A box of facts in the upper right corner, below the legend and clear of the note.
+    void SetFacts(const QString &text);
+    const TChartNote &Facts() const { return *facts_; }
 
     // The mouse position over the chart in the axes' values: where the last mouse event over
     // the chart was, else where the cursor is now.
@@ -106,6 +110,9 @@ private:
     void ApplyAutomaticRanges();
     void UpdateMarks();
     void HandPointsToGraph(const TLineSeries &series, QCPGraph &graph);
+    void HandExactPointsToGraph(const TLineSeries &series, const TChartExactDrawing &exact,
+                                const std::vector<std::size_t> &kept, const TChartColumns &columns,
+                                QCPGraph &graph);
     TChartRanges AxisRanges() const;
     void FixRanges(const TChartRanges &ranges);
     void ZoomTo(QPoint press, QPoint release);
@@ -121,6 +128,7 @@ private:
     TChartStrips *strips_ = nullptr; // owned by QCustomPlot
     TChartNote *note_ = nullptr;     // owned by QCustomPlot
     TChartLegend *legend_ = nullptr; // owned by QCustomPlot
+    TChartNote *facts_ = nullptr;    // owned by QCustomPlot
     bool fixedRanges_ = false;
     TChartDrag drag_;
     TChartCursors cursors_;

@@ -27,6 +27,12 @@ void AppendInOrder(std::vector<std::size_t> &kept, std::array<std::size_t, 4> co
 
 } // namespace
 
+double DeviceColumnOf(const TChartColumns &columns, double value) {
+    const double logical =
+        (value - columns.lower) / (columns.upper - columns.lower) * columns.width + columns.left;
+    return std::floor(logical * columns.ratio - columns.offset + 0.5);
+}
+
 std::vector<std::size_t> DecimateToPixelColumns(std::span<const double> x,
                                                 std::span<const double> y,
                                                 const TChartColumns &columns) {
@@ -34,17 +40,9 @@ std::vector<std::size_t> DecimateToPixelColumns(std::span<const double> x,
     if (!Usable(columns))
         return AllIndices(count);
 
-    // The pixel as QCustomPlot computes it, in device pixels rounded as the aliased segment
-    // ends are.
-    const double span = columns.upper - columns.lower;
-    const auto deviceColumn = [&](double logical) {
-        return std::floor(logical * columns.ratio - columns.offset + 0.5);
-    };
-    const auto columnOf = [&](double value) {
-        return deviceColumn((value - columns.lower) / span * columns.width + columns.left);
-    };
-    const double firstVisible = deviceColumn(columns.left) - columns.edgeColumns;
-    const double beyondVisible = deviceColumn(columns.left + columns.width) + columns.edgeColumns;
+    const auto columnOf = [&](double value) { return DeviceColumnOf(columns, value); };
+    const double firstVisible = columnOf(columns.lower) - columns.edgeColumns;
+    const double beyondVisible = columnOf(columns.upper) + columns.edgeColumns;
     const auto xs = x.first(count);
     auto begin = static_cast<std::size_t>(
         std::partition_point(xs.begin(), xs.end(),

@@ -20,6 +20,10 @@ struct TChartColumns {
     double offset = 0.0;
 };
 
+// The device column a value of the bottom axis falls in: as QCustomPlot computes its pixel,
+// rounded as the aliased segment ends are.
+double DeviceColumnOf(const TChartColumns &columns, double value);
+
 // Indices, ascending, of the points to draw. The chart draws aliased segments whose ends are
 // rounded to whole pixels, so all points whose x rounds to the same pixel lie on one vertical
 // line there, and its first, lowest, highest and last point draw exactly the same pixels as all

@@ -32,8 +32,9 @@ void TChartMarks::draw(QCPPainter *painter) {
         return;
     const QRect area = mParentPlot->axisRect()->rect();
     const QCPAxis *axis = mParentPlot->xAxis;
-    painter->setFont(mParentPlot->font());
-    const QFontMetrics metrics(painter->font());
+    QFont struckFont = mParentPlot->font();
+    struckFont.setStrikeOut(true);
+    const QFontMetrics metrics(mParentPlot->font());
     for (const TChartMark &mark : marks_) {
         const QColor colour = ToQColor(mark.colour.value_or(color_));
         painter->setPen(QPen(colour, 1, Qt::DotLine));
@@ -45,6 +46,7 @@ void TChartMarks::draw(QCPPainter *painter) {
         const int width = metrics.horizontalAdvance(text);
         const double centre = MarkLabelCentre(px, width, area.left(), area.right() + 1);
         painter->setPen(colour);
+        painter->setFont(mark.struckThrough ? struckFont : mParentPlot->font());
         painter->drawText(QPointF(std::round(centre - width / 2.0), area.top() - metrics.descent() - 2),
                           text);
     }

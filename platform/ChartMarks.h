@@ -17,6 +17,7 @@ struct TChartMark {
     double x = 0.0;    // in the bottom axis' values
     std::string label; // empty: the line alone
     std::optional<TColor> colour = std::nullopt; // none: the marks' colour
+    bool struckThrough = false; // the label struck through: an order that is missing
 };
 
 // What a mark source may know of the bottom axis when the chart is about to be drawn.

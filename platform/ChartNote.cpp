@@ -2,13 +2,17 @@
 
 #include "ChartTextBox.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Margin = 4; // from the plot area's edges
 
 } // namespace
 
-TChartNote::TChartNote(QCustomPlot *plot) : QCPLayerable(plot) {}
+TChartNote::TChartNote(QCustomPlot *plot, TChartCorner corner,
+                       std::function<std::vector<QRect>()> avoid)
+    : QCPLayerable(plot), corner_(corner), avoid_(std::move(avoid)) {}
 
 QRect TChartNote::clipRect() const {
     return mParentPlot->axisRect()->rect();
@@ -21,8 +25,21 @@ void TChartNote::applyDefaultAntialiasingHint(QCPPainter *painter) const {
 QRect TChartNote::BoxRect() const {
     if (text_.isEmpty())
         return {};
-    const QPoint corner = mParentPlot->axisRect()->rect().topLeft() + QPoint(Margin, Margin);
-    return QRect(corner, TextBoxSize(mParentPlot->font(), text_));
+    const QRect area = mParentPlot->axisRect()->rect();
+    const QSize size = TextBoxSize(mParentPlot->font(), text_);
+    const int left = corner_ == TChartCorner::UpperLeft ? area.left() + Margin
+                                                        : area.right() + 1 - Margin - size.width();
+    QRect box(QPoint(left, area.top() + Margin), size);
+    if (!avoid_)
+        return box;
+    // Each box covered moves the note below it; boxes lower down may be covered then.
+    std::vector<QRect> others = avoid_();
+    std::sort(others.begin(), others.end(),
+              [](const QRect &a, const QRect &b) { return a.top() < b.top(); });
+    for (const QRect &other : others)
+        if (!other.isEmpty() && box.intersects(other))
+            box.moveTop(other.bottom() + 1 + Margin);
+    return box;
 }
 
 void TChartNote::draw(QCPPainter *painter) {

@@ -1,15 +1,22 @@
 #pragma once
-// A short text of one or more lines in the upper left corner of a chart's plot area, over
-// the curves, on a white box so that it stays readable where a curve runs under it. It
-// belongs to the curves' layer and is drawn after the curves.
+// A short text of one or more lines in an upper corner of a chart's plot area, over the
+// curves, on a white box so that it stays readable where a curve runs under it. It belongs
+// to the curves' layer and is drawn after the curves. It moves down below any box of the
+// chart it would cover (the legend, the other corner's note in a narrow chart).
 #include <qcustomplot.h>
 
 #include <QString>
+#include <functional>
+#include <vector>
+
+enum class TChartCorner { UpperLeft, UpperRight };
 
 class TChartNote : public QCPLayerable {
     Q_OBJECT
 public:
-    explicit TChartNote(QCustomPlot *plot);
+    // avoid gives the boxes the note must not cover, empty ones where there are none.
+    explicit TChartNote(QCustomPlot *plot, TChartCorner corner = TChartCorner::UpperLeft,
+                        std::function<std::vector<QRect>()> avoid = {});
 
     // Lines separated by '\n'; empty draws nothing.
     void SetText(const QString &text) { text_ = text; }
@@ -23,5 +30,7 @@ protected:
     void draw(QCPPainter *painter) override;
 
 private:
+    TChartCorner corner_;
+    std::function<std::vector<QRect>()> avoid_;
     QString text_;
 };

@@ -1,6 +1,7 @@
 #include "ChartSeries.h"
 
 #include "Chart.h"
+#include "ChartColumnExtremes.h"
 
 #include <algorithm>
 #include <utility>
@@ -37,4 +38,39 @@ void TLineSeries::InsertXY(double x, double y) {
 
 void TLineSeries::GetCursorValues(double &x, double &y) const {
     chart_.GetCursorValues(x, y);
+}
+
+struct TLineSeries::TExtremesCache {
+    std::vector<TChartColumnSpan> spans;
+    std::vector<TChartColumnExtremes> extremes;
+};
+
+void TLineSeries::SetExactDrawing(std::optional<TChartExactDrawing> exact) {
+    if (!exact && !exact_)
+        return;
+    exact_ = exact ? std::make_shared<const TChartExactDrawing>(std::move(*exact)) : nullptr;
+    extremesCache_ = exact_ ? std::make_shared<TExtremesCache>() : nullptr;
+    changes_.Note();
+}
+
+TChartExtent TLineSeries::DrawnYExtent() const {
+    if (!exact_ || yExtent_.empty)
+        return yExtent_;
+    TChartExtent drawn;
+    drawn.Include(yExtent_.minimum * exact_->scale);
+    drawn.Include(yExtent_.maximum * exact_->scale);
+    drawn.Include(exact_->top);
+    return drawn;
+}
+
+const std::vector<TChartColumnExtremes> &
+TLineSeries::ColumnExtremes(const std::vector<TChartColumnSpan> &spans) const {
+    TExtremesCache &cache = *extremesCache_;
+    if (cache.spans != spans || cache.extremes.size() != spans.size()) {
+        cache.extremes = exact_->columns ? exact_->columns(spans)
+                                         : std::vector<TChartColumnExtremes>(spans.size());
+        cache.extremes.resize(spans.size());
+        cache.spans = spans;
+    }
+    return cache.extremes;
 }

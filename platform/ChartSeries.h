@@ -4,20 +4,19 @@
 // chart's next flush.
 #include "ChartAxisRange.h"
 #include "ChartChangeFlag.h"
+#include "ChartColumnExtremes.h"
+#include "ChartPoint.h"
 #include "ColorType.h"
 #include "SeriesPen.h"
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class TChart;
-
-struct TChartPoint {
-    double x;
-    double y;
-};
 
 class TLineSeries {
 public:
@@ -53,6 +52,16 @@ public:
     // The smallest and largest y of all points.
     const TChartExtent &YExtent() const { return yExtent_; }
 
+    // Drawn from its function too (ChartColumnExtremes.h); none draws the points alone.
+    void SetExactDrawing(std::optional<TChartExactDrawing> exact);
+    const TChartExactDrawing *ExactDrawing() const { return exact_.get(); }
+    // The values drawn: the points' y scaled, and the exact drawing's top.
+    TChartExtent DrawnYExtent() const;
+    // The exact drawing's extremes of the columns, asked of its function only when the spans
+    // differ from the last ones asked for.
+    const std::vector<TChartColumnExtremes> &
+    ColumnExtremes(const std::vector<TChartColumnSpan> &spans) const;
+
     // The current mouse position over the chart in the values of its axes.
     void GetCursorValues(double &x, double &y) const;
 
@@ -67,6 +76,9 @@ private:
     bool scalesAxes_;
     std::vector<double> x_, y_;
     TChartExtent yExtent_;
+    std::shared_ptr<const TChartExactDrawing> exact_;
+    struct TExtremesCache;
+    std::shared_ptr<TExtremesCache> extremesCache_;
 };
 
 template <typename TPointAt>

@@ -2,7 +2,7 @@
 
 #include "ChartInteractions.h"
 #include "CurveDocument.h"
-#include "ResolvingPowerNote.h"
+#include "CornerNote.h"
 #include "ToolList.h"
 
 TCurveViews::TCurveViews(const TPlotTargets &targets)
@@ -12,11 +12,11 @@ TCurveViews::~TCurveViews() = default;
 
 void TCurveViews::ShowDrawnCurve(const TCurveDocument &document) {
     PlotCurve(document, targets_, sliderColours_);
-    ShowResolvingPowerNote(document, targets_);
     ShowTools(document);
 }
 
 void TCurveViews::ShowTools(const TCurveDocument &document) {
+    ShowCornerNote(document, targets_);
     TToolScratch scratch{*envelope_};
     for (const TToolItem &item : ToolList())
         item.show(document, targets_, scratch);

@@ -14,9 +14,9 @@ public:
     explicit TCurveViews(const TPlotTargets &targets);
     ~TCurveViews();
 
-    // After an accepted draw: the new live curve, its resolving-power note, then the tools.
+    // After an accepted draw: the new live curve, then the corner note and the tools.
     void ShowDrawnCurve(const TCurveDocument &document);
-    // After a tool or "Jen černě" changed: every tool as the document has it now. "Jen černě"
+    // After a tool or "Jen černě" changed: the note and every tool as the document has it now. "Jen černě"
     // switched on also makes every series black, the curves already drawn included.
     void ShowTools(const TCurveDocument &document);
     void ShowBlackOnly(const TCurveDocument &document);

@@ -5,6 +5,7 @@
 #include "LabelThinning.h"
 #include "LightColour.h"
 #include "OrderPositions.h"
+#include "PatternFacts.h"
 #include "PlotCurve.h"
 #include "PlotValues.h"
 
@@ -49,7 +50,7 @@ void AddOrderMarks(const TSetup &setup, TChartView chartView, const TChartXView 
     if (OrdersInRange(setup, xmin, xmax).count() > MaxOrderMarks)
         return;
     for (const TOrderMark &order : OrderMarks(setup, xmin, xmax)) {
-        marks.push_back({ChartValue(order, chartView), {}, colour});
+        marks.push_back({ChartValue(order, chartView), {}, colour, IsMissingOrder(setup, order.m)});
         orders.push_back(order);
     }
 }

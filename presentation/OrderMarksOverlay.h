@@ -1,7 +1,8 @@
 #pragma once
 // The positions of the principal maxima, d * sin(theta) = m * lambda, as the charts' vertical
 // marks: x = D * tan(theta) in millimetres on the position chart, theta in degrees on the
-// angle chart, each labelled with its order m where the label has room.
+// angle chart, each labelled with its order m where the label has room, struck through where
+// the order is missing (d / p a whole number).
 #include "ChartMarks.h"
 #include "ChartView.h"
 #include "ColorType.h"

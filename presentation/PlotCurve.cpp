@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int CurveSeriesIndex = 0;
+constexpr int FirstCurveSeriesIndex = 0;
 constexpr int CurveBesideHeldSeriesIndex = 1;
 
 void ColourSeries(TLineSeries &series, const TCurve &curve, std::optional<TColor> &sliderColour) {
@@ -53,11 +53,11 @@ void PlotCurve(const TCurveDocument &document, const TPlotTargets &targets,
                TSliderSeriesColours &sliderColours) {
     const TCurve &curve = *document.Live();
     const bool besideHeld = document.LiveDrawnHolding();
-    const int index = besideHeld ? CurveBesideHeldSeriesIndex : CurveSeriesIndex;
+    const int index = CurveSeriesIndex(document, TCurveRole::Live);
     std::size_t chartIndex = 0;
     for (const auto &[chart, view] : targets.Charts()) {
         if (!besideHeld)
-            chart.Series(CurveSeriesIndex).Clear();
+            chart.Series(FirstCurveSeriesIndex).Clear();
         chart.Series(CurveBesideHeldSeriesIndex).Clear();
         ColourSeries(chart.Series(index), curve,
                      sliderColours.kept[chartIndex++][static_cast<std::size_t>(index)]);
@@ -65,9 +65,13 @@ void PlotCurve(const TCurveDocument &document, const TPlotTargets &targets,
     }
 }
 
-TColor CurveSeriesColour(const TCurveDocument &document, TCurveRole role, const TChart &chart) {
+int CurveSeriesIndex(const TCurveDocument &document, TCurveRole role) {
     const bool besideHeld = role == TCurveRole::Live && document.LiveDrawnHolding();
-    return chart.Series(besideHeld ? CurveBesideHeldSeriesIndex : CurveSeriesIndex).SeriesColor();
+    return besideHeld ? CurveBesideHeldSeriesIndex : FirstCurveSeriesIndex;
+}
+
+TColor CurveSeriesColour(const TCurveDocument &document, TCurveRole role, const TChart &chart) {
+    return chart.Series(CurveSeriesIndex(document, role)).SeriesColor();
 }
 
 void PlotEnvelopeSeries(const TIntensityTable &envelope, TColor colour,

@@ -47,6 +47,9 @@ struct TSliderSeriesColours {
 void PlotCurve(const TCurveDocument &document, const TPlotTargets &targets,
                TSliderSeriesColours &sliderColours);
 
+// The series the curve in a role is drawn in on the chart.
+int CurveSeriesIndex(const TCurveDocument &document, TCurveRole role);
+
 // The colour the curve in a role is drawn in on the chart (its series' colour).
 TColor CurveSeriesColour(const TCurveDocument &document, TCurveRole role, const TChart &chart);
 

@@ -1,9 +1,7 @@
 #include "ResolvingPowerNote.h"
 
-#include "Chart.h"
 #include "CurveDocument.h"
 #include "NumberText.h"
-#include "PlotCurve.h"
 #include "ResolvingPower.h"
 
 #include <cmath>
@@ -40,11 +38,4 @@ std::string ResolvingPowerNoteText(const TCurve &curve) {
     if (facts->orders.empty())
         text += "\n1. až " + std::to_string(ResolvingPowerOrders) + ". řád mimo rozsah";
     return text;
-}
-
-void ShowResolvingPowerNote(const TCurveDocument &document, const TPlotTargets &targets) {
-    const TCurve *live = document.Live();
-    const QString text = live ? QString::fromStdString(ResolvingPowerNoteText(*live)) : QString();
-    for (const auto &[chart, chartView] : targets.Charts())
-        chart.SetNote(text);
 }

@@ -4,7 +4,9 @@
 #include "EnvelopeOverlay.h"
 #include "FringeStrip.h"
 #include "LegendOverlay.h"
+#include "ExactPeaksOverlay.h"
 #include "OrderMarksOverlay.h"
+#include "PatternFactsBox.h"
 #include "RulerOverlay.h"
 #include "UnitIntensityAxis.h"
 
@@ -45,6 +47,18 @@ constexpr std::array<TToolItem, AllTools.size()> Items{{
      "Legenda s barvou a parametry každé křivky.",
      [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
          ShowLegend(document, targets);
+     }},
+    {TTool::ExactPeaks, "NastrojePresnaMaxima", "Přesná maxima",
+     "Křivka kreslená přesně po pixelech: každý sloupec od nejmenší po největší intenzitu, "
+     "i úzká maxima, která body tabulky minou.",
+     [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
+         ShowExactPeaks(document, targets);
+     }},
+    {TTool::PatternFacts, "NastrojeUdaje", "Údaje o obrazci",
+     "Vpravo nahoře vzdálenost proužků, nejvyšší řád, chybějící řády, Fresnelovo číslo "
+     "a varování, kde křivce nelze věřit.",
+     [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
+         ShowPatternFacts(document, targets);
      }},
 }};
 

@@ -17,7 +17,10 @@ for _ in 1 2 3; do # M from 2 to 5
 done
 click_client "$BUTTON1_X" "$BUTTON1_Y" # "Vykresli"
 sleep 0.5
-for item in 5 6 7; do choose_in_tools_menu "$item"; done # the readout, the ruler, the legend
+for item in "$NASTROJE_ITEM_NASTROJEODECET" "$NASTROJE_ITEM_NASTROJEPRAVITKO" \
+  "$NASTROJE_ITEM_NASTROJELEGENDA"; do
+  choose_in_tools_menu "$item"
+done
 # drag_client FROM_X FROM_Y TO_X TO_Y: a left drag in client coordinates.
 drag_client() {
   xdotool mousemove --window "$WINDOW" "$(scaled "$1")" $((CLIENT_TOP + $(scaled "$2")))

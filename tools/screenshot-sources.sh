@@ -25,8 +25,8 @@ case "$scene" in
     for _ in 1 2 3; do # M from 2 to 5
       click_client "$SCROLLBAR2_RIGHT_ARROW_X" "$SCROLLBAR2_RIGHT_ARROW_Y"
     done
-    choose_in_tools_menu 8 8 # "Bílé světlo (žárovka)"
-    choose_in_tools_menu 1   # "Proužky na stínítku"
+    choose_in_tools_menu "$NASTROJE_ITEM_ZDROJSVETLA" 8 # "Bílé světlo (žárovka)"
+    choose_in_tools_menu "$NASTROJE_ITEM_NASTROJEPROUZKY" # "Proužky na stínítku"
     ;;
   sodium)
     click_client "$SCROLLBAR2_RIGHT_ARROW_X" "$SCROLLBAR2_RIGHT_ARROW_Y"
@@ -37,7 +37,7 @@ case "$scene" in
     replace_field_text "11,84"
     xdotool key shift+Tab
     replace_field_text "11,75"
-    choose_in_tools_menu 8 5 # "Sodíková výbojka (589,0 a 589,6 nm)"
+    choose_in_tools_menu "$NASTROJE_ITEM_ZDROJSVETLA" 5 # "Sodíková výbojka (589,0 a 589,6 nm)"
     ;;
   *)
     echo "unknown scene $scene: white or sodium" >&2

@@ -16,6 +16,9 @@ done
 click_client "$BUTTON1_X" "$BUTTON1_Y" # "Vykresli"
 sleep 0.5
 # The first three items of "Nástroje", each chosen from the opened menu with the keyboard.
-for item in 1 2 3; do choose_in_tools_menu "$item"; done
+for item in "$NASTROJE_ITEM_NASTROJEPROUZKY" "$NASTROJE_ITEM_NASTROJEOBALKA" \
+  "$NASTROJE_ITEM_NASTROJEMAXIMA"; do
+  choose_in_tools_menu "$item"
+done
 import -window "$WINDOW" "$output"
 echo "saved $output"

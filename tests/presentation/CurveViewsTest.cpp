@@ -10,6 +10,7 @@
 #include "RulerOverlay.h"
 #include "PlottedPoints.h"
 #include "TestRegistry.h"
+#include "ToolsFixture.h"
 
 #include <QTest>
 #include <algorithm>
@@ -22,34 +23,6 @@ Q_DECLARE_METATYPE(TLightSource)
 namespace {
 
 constexpr double DesignDegreesPerRadian = 57.29577951;
-
-// Two charts as the main window has them, the document and its views.
-struct ToolsFixture {
-    TChart chart1, chart2;
-    TCurveDocument document;
-    TCurveViews views{TPlotTargets{chart1, chart2}};
-    TSetup setup;
-    bool hold = false;
-
-    explicit ToolsFixture(const TSetup &s) : setup(s) {
-        for (TChart *chart : {&chart1, &chart2})
-            AddCurveSeries(*chart);
-    }
-    // The listed tools on, every other one off.
-    void SetTools(std::initializer_list<TTool> on) {
-        for (TTool tool : AllTools)
-            document.SetTool(tool, std::find(on.begin(), on.end(), tool) != on.end());
-    }
-    void Draw(double xminMm, double xmaxMm, double N) {
-        TDrawRequest request;
-        request.setup = setup;
-        request.wavelengthNm = 546;
-        const double xmin = xminMm * 0.001, xmax = xmaxMm * 0.001;
-        request.range = TScreenRange{xmin, xmax, N, (xmax - xmin) / N};
-        document.Draw(request, hold);
-        views.ShowDrawnCurve(document);
-    }
-};
 
 // The principal maximum of order m on the screen, m.
 double OrderX(const TSetup &s, long long m) {
@@ -204,6 +177,20 @@ private slots:
         for (std::size_t i = 0; i < marks.size(); ++i) {
             const long long m = std::llround(marks[i].x / spacingMm);
             QCOMPARE(marks[i].label, i % 2 == 0 ? std::to_string(m) : std::string());
+        }
+    }
+
+    // d = 3p: the orders +-3, +-6 fall on the single aperture's minima, their labels are
+    // struck through; the others' are not.
+    void missingOrdersStruckThrough() {
+        const TSetup setup{2.0, 5.0, 0.3e-3, 546e-9, 0.1e-3};
+        const double spacingMm = OrderX(setup, 1) * 1000;
+        const std::vector<TChartMark> marks =
+            OrderChartMarks(setup, TChartView::Position, LinearView(-30, 30, 20.0 / spacingMm));
+        QCOMPARE(marks.size(), std::size_t(17)); // orders -8 to 8
+        for (const TChartMark &mark : marks) {
+            const long long m = std::llround(std::sin(std::atan(mark.x / 1000 / setup.D)) * setup.d / setup.lambda);
+            QCOMPARE(mark.struckThrough, m != 0 && m % 3 == 0);
         }
     }
 
