@@ -30,26 +30,4 @@ void AddLinesInBlocks(TLanes &lanes, TSums &sums, const TLine *lines, std::size_
     }
 }
 
-template <typename TSum> struct TSumPair { TSum a, b; };
-
-// Two lanes go through the lines together, named apart so that their sequences stay in
-// registers: each line's step waits on the one before, and one lane alone would leave the
-// processor idle much of the time.
-template <typename TLane> struct TLanePair {
-    TLane a, b;
-
-    void Seed(double k, double dk) {
-        a.Seed(k, dk);
-        b.Seed(k, dk);
-    }
-    void Reverse() {
-        a.Reverse();
-        b.Reverse();
-    }
-    template <typename TSum, typename TLine> void Add(TSumPair<TSum> &sums, const TLine &line) {
-        a.Add(sums.a, line);
-        b.Add(sums.b, line);
-    }
-};
-
 } // namespace

@@ -17,6 +17,28 @@ void AddToPoints(const TPointRun &points, std::size_t start, const TPointGeometr
         points.sum[start + j] += sums[j];
 }
 
+template <typename TSum> struct TSumPair { TSum a, b; };
+
+// Two lanes go through the lines together, named apart so that their sequences stay in
+// registers: each line's step waits on the one before, and one lane alone would leave the
+// processor idle most of the time.
+template <typename TLane> struct TLanePair {
+    TLane a, b;
+
+    void Seed(double k, double dk) {
+        a.Seed(k, dk);
+        b.Seed(k, dk);
+    }
+    void Reverse() {
+        a.Reverse();
+        b.Reverse();
+    }
+    template <typename TSum, typename TLine> void Add(TSumPair<TSum> &sums, const TLine &line) {
+        a.Add(sums.a, line);
+        b.Add(sums.b, line);
+    }
+};
+
 template <typename V> struct TPointSums { typename V::T value; };
 
 // A vector of the curve's points: each line's weight times its (s_beta * G)^2.

@@ -74,19 +74,18 @@ void AddToPixels(const TScreenRun &run, std::size_t start,
     }
 }
 
+// One vector of pixels at a time: a lane of the screen has a sequence more than the curve's and
+// a sum per channel, and two of them would not fit in the registers.
 template <typename V, typename TLane, std::size_t Channels>
 void AddScreenWithLanes(const TScreenRun &run, const TApertureRow &row,
                         const TEvenScreenLines &lines) {
     constexpr std::size_t Width = V::Width;
-    for (std::size_t start = 0; start < run.count; start += 2 * Width) {
-        TLanePair<TScreenLane<V, TLane, Channels>> lanes{
-            PixelLane<V, TLane, Channels>(run, start, row),
-            PixelLane<V, TLane, Channels>(run, start + Width, row)};
-        TSumPair<TChannelSums<V, Channels>> sums{};
-        AddLinesInBlocks(lanes, sums, lines.lines.data(), lines.lines.size(), lines.firstK,
+    for (std::size_t start = 0; start < run.count; start += Width) {
+        TScreenLane<V, TLane, Channels> lane = PixelLane<V, TLane, Channels>(run, start, row);
+        TChannelSums<V, Channels> sums{};
+        AddLinesInBlocks(lane, sums, lines.lines.data(), lines.lines.size(), lines.firstK,
                          lines.stepK);
-        AddToPixels(run, start, lanes.a, sums.a);
-        AddToPixels(run, start + Width, lanes.b, sums.b);
+        AddToPixels(run, start, lane, sums);
     }
 }
 
