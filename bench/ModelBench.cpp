@@ -2,8 +2,8 @@
 // on the default worker threads beside it; white light's sum of 165 wavelengths; the screen's
 // two-dimensional pattern.
 #include "Intensity.h"
-#include "PointWorkers.h"
 #include "MixedLightIntensity.h"
+#include "PointWorkers.h"
 #include "ScreenField.h"
 
 #include <benchmark/benchmark.h>
@@ -84,37 +84,58 @@ static void BM_ComputeMixedLightGrating(benchmark::State &state) {
 }
 BENCHMARK(BM_ComputeMixedLightGrating)->Arg(9999)->Unit(benchmark::kMillisecond);
 
-// The screen's pattern (ScreenField.h) of one wavelength at the start-up setup, on a grid of
-// 600 columns over -30 ... 30 mm and the 151 rows of y >= 0 that a picture 300 pixels high
-// needs, on the calling thread alone and with the default workers beside it (wall clock).
-static void ScreenFieldRepeatedly(benchmark::State &state, TPointWorkers *workers) {
-    const TSetup setup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
+// The screen's pattern (ScreenField.h) at the start-up setup, on a grid of 600 columns over
+// -30 ... 30 mm and the 151 rows of y >= 0 that a picture 300 pixels high needs: of one
+// wavelength on the calling thread alone and with the default workers beside it (wall clock),
+// of white light's lines in three channels on the calling thread, as the true-colour picture
+// has them (its weights here the lines' power in each).
+static void ScreenFieldRepeatedly(benchmark::State &state, double M,
+                                  const std::vector<TSpectralLine> &spectrum, std::size_t channels,
+                                  TPointWorkers *workers) {
+    const TSetup setup{2.0, M, 0.1e-3, 546e-9, 10e-6};
     TScreenGrid grid;
     const double step = 0.06 / 600;
     for (int c = 0; c < 600; ++c)
         grid.x.push_back(-0.03 + (c + 0.5) * step);
     for (int row = 0; row <= 150; ++row)
         grid.y.push_back(row * step);
-    const std::vector<TScreenLine> lines{ScreenLine(setup, 546.0, {1.0, 0.0, 0.0})};
+    std::vector<TScreenLine> lines;
+    for (const TSpectralLine &line : spectrum)
+        lines.push_back(
+            ScreenLine(setup, line.wavelengthNm, {line.weight, line.weight, line.weight}));
     TScreenField field;
     for (auto _ : state) {
-        ComputeScreenField(setup, lines, 1, grid, field, workers);
+        ComputeScreenField(setup, lines, channels, grid, field, workers);
         benchmark::DoNotOptimize(field.values.data());
         benchmark::ClobberMemory();
     }
+    const double pixels = static_cast<double>(field.columns * field.rows);
     state.counters["ns_per_pixel"] = benchmark::Counter(
-        static_cast<double>(field.values.size()),
+        pixels, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_pixel_line"] = benchmark::Counter(
+        pixels * static_cast<double>(lines.size()),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 static void BM_ComputeScreenField(benchmark::State &state) {
-    ScreenFieldRepeatedly(state, nullptr);
+    ScreenFieldRepeatedly(state, 2.0, {{546.0, 1.0}}, 1, nullptr);
 }
 BENCHMARK(BM_ComputeScreenField)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 static void BM_ComputeScreenFieldWorkers(benchmark::State &state) {
     TPointWorkers workers;
-    ScreenFieldRepeatedly(state, &workers);
+    ScreenFieldRepeatedly(state, 2.0, {{546.0, 1.0}}, 1, &workers);
     state.counters["workers"] = static_cast<double>(workers.WorkerCount());
 }
 BENCHMARK(BM_ComputeScreenFieldWorkers)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+static void BM_ComputeScreenFieldWhite(benchmark::State &state) {
+    ScreenFieldRepeatedly(state, 2.0, SourceLines(TLightSource::Incandescent, 546.0), 3, nullptr);
+}
+BENCHMARK(BM_ComputeScreenFieldWhite)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+static void BM_ComputeScreenFieldWhiteGrating(benchmark::State &state) {
+    ScreenFieldRepeatedly(state, 1000.0, SourceLines(TLightSource::Incandescent, 546.0), 3,
+                          nullptr);
+}
+BENCHMARK(BM_ComputeScreenFieldWhiteGrating)->UseRealTime()->Unit(benchmark::kMillisecond);

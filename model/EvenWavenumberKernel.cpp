@@ -13,7 +13,7 @@ TEvenLines EvenLines(double firstK, double stepK, const std::vector<double> &wei
         TEvenLineFactor factor;
         for (std::size_t j = 0; j < WidestVector; ++j) {
             factor.weight[j] = weights[n] / (k * k);
-            factor.bound[j] = (M * k) * (M * k);
+            factor.bound[j] = SquaredAmplitudeBound(M, k);
         }
         even.lines.push_back(factor);
     }

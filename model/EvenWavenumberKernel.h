@@ -37,6 +37,11 @@ struct TEvenLines {
     std::vector<TEvenLineFactor> lines;
 };
 
+// (M k)^2, the largest (s_beta * G)^2 can be at the wavenumber k.
+inline double SquaredAmplitudeBound(double M, double k) {
+    return (M * k) * (M * k);
+}
+
 // The lines k_0 + n*dk, n = 0 ... weights.size() - 1, with their weights.
 TEvenLines EvenLines(double firstK, double stepK, const std::vector<double> &weights, double M);
 

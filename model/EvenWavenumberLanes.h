@@ -1,8 +1,9 @@
 #pragma once
-// The point vectors the even-wavenumber kernel carries through its lines
-// (EvenWavenumberKernel.h): their geometry and the sequences of their phases, for the two ways
-// of finding the array factor G. Included by the units of one width only; everything here has
-// internal linkage, as in the line sum's body.
+// The point vectors the even-wavenumber kernels carry through their lines
+// (EvenWavenumberKernel.h, EvenWavenumberScreen.h): their geometry and the sequences of their
+// phases, for the two ways of finding the array factor G; each gives a line's (s_beta * G)^2.
+// Included by the units of one width only; everything here has internal linkage, as in the
+// line sum's body.
 #include "EvenWavenumberKernel.h"
 #include "EvenWavenumberSequences.h"
 
@@ -19,23 +20,15 @@ template <typename V> struct TPointGeometry {
     T inverseR, bp, bd, inverseBp, inverseBd, noWidth, onAxis;
 };
 
-// The points [start, start + Width), the last ones padded with x = 0, r = 1.
+// The constants of points at x with 1/r. Where 1/r is 0 (the fall-off has reached zero) w is
+// 0 and the sequences keep their limits.
 template <typename V>
-TPointGeometry<V> PointGeometry(const TPointRun &points, std::size_t start,
-                                const TApertureRow &row) {
+TPointGeometry<V> GeometryOf(typename V::T x, typename V::T inverseR, const TApertureRow &row) {
     using T = typename V::T;
-    constexpr std::size_t Width = V::Width;
-    double xs[Width], rs[Width];
-    for (std::size_t j = 0; j < Width; ++j) {
-        const bool in = start + j < points.count;
-        xs[j] = in ? points.x[start + j] : 0.0;
-        rs[j] = in ? points.r[start + j] : 1.0;
-    }
-    const T x = V::Load(xs), r = V::Load(rs);
     const T negligible = V::Set(NegligibleConstant);
     TPointGeometry<V> geometry;
-    geometry.inverseR = V::Div(V::Set(1.0), r);
-    const T w = V::Mul(V::Mul(x, V::Set(0.5)), geometry.inverseR);
+    geometry.inverseR = inverseR;
+    const T w = V::Mul(V::Mul(x, V::Set(0.5)), inverseR);
     const T inverseW = V::Div(V::Set(1.0), w);
     geometry.bp = V::Mul(V::Set(row.p), w);
     geometry.bd = V::Mul(V::Set(row.d), w);
@@ -44,6 +37,20 @@ TPointGeometry<V> PointGeometry(const TPointRun &points, std::size_t start,
     geometry.noWidth = V::NotGreater(V::Abs(geometry.bp), negligible);
     geometry.onAxis = V::NotGreater(V::Abs(geometry.bd), negligible);
     return geometry;
+}
+
+// The points [start, start + Width), the last ones padded with x = 0, r = 1.
+template <typename V>
+TPointGeometry<V> PointGeometry(const TPointRun &points, std::size_t start,
+                                const TApertureRow &row) {
+    constexpr std::size_t Width = V::Width;
+    double xs[Width], rs[Width];
+    for (std::size_t j = 0; j < Width; ++j) {
+        const bool in = start + j < points.count;
+        xs[j] = in ? points.x[start + j] : 0.0;
+        rs[j] = in ? points.r[start + j] : 1.0;
+    }
+    return GeometryOf<V>(V::Load(xs), V::Div(V::Set(1.0), V::Load(rs)), row);
 }
 
 // s_beta = sin(beta) / bp, k_n where bp is negligible.
@@ -79,14 +86,14 @@ template <typename V> struct TQuotientLane {
         all = all.Reversed();
     }
 
-    // Adds the line's weight times (s_beta * G)^2, never above its bound, which also stands
-    // in where rounding leaves 0/0.
-    T AddLine(T sum, const TEvenLineFactor &line) {
+    // The current line's (s_beta * G)^2, never above the line's bound (M k_n)^2, which also
+    // stands in where rounding leaves 0/0; then on to the next line.
+    T NextSquare(const double *bound) {
         const T u = V::Mul(single.s, V::Div(all.s, pair.s));
         single.Advance();
         pair.Advance();
         all.Advance();
-        return V::MulAdd(V::Min(V::Mul(u, u), V::Load(line.bound)), V::Load(line.weight), sum);
+        return V::Min(V::Mul(u, u), V::Load(bound));
     }
 };
 
@@ -124,7 +131,9 @@ template <typename V, std::size_t J, bool Odd> struct TCosineSumLane {
             cosines[j] = cosines[j].Reversed();
     }
 
-    T AddLine(T sum, const TEvenLineFactor &line) {
+    // The current line's (s_beta * G)^2, then on to the next line. A sum of cosines stays
+    // within its bound by itself.
+    T NextSquare(const double *) {
         T u = single.s; // s_beta * G
         if constexpr (J > 0) {
             T G = cosines[0].s;
@@ -139,8 +148,29 @@ template <typename V, std::size_t J, bool Odd> struct TCosineSumLane {
             u = V::Mul(u, G);
         }
         single.Advance();
-        return V::MulAdd(V::Mul(u, u), V::Load(line.weight), sum);
+        return V::Mul(u, u);
     }
 };
+
+template <typename TLane> struct TLaneType { using Lane = TLane; };
+
+// Calls with(TLaneType<lane>{}) with the lane that finds G for M apertures: a sum of cosines
+// up to five, the quotient beyond.
+template <typename V, typename TWith> void WithLaneFor(double M, TWith with) {
+    switch (static_cast<int>(M)) {
+    case 1:
+        return with(TLaneType<TCosineSumLane<V, 0, true>>{});
+    case 2:
+        return with(TLaneType<TCosineSumLane<V, 1, false>>{});
+    case 3:
+        return with(TLaneType<TCosineSumLane<V, 1, true>>{});
+    case 4:
+        return with(TLaneType<TCosineSumLane<V, 2, false>>{});
+    case 5:
+        return with(TLaneType<TCosineSumLane<V, 2, true>>{});
+    default:
+        return with(TLaneType<TQuotientLane<V>>{});
+    }
+}
 
 } // namespace

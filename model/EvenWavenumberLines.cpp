@@ -17,16 +17,24 @@ double Wavenumber(const TSpectralLine &line) {
 
 } // namespace
 
-std::optional<TEvenWavenumbers> EvenWavenumbers(const std::vector<TSpectralLine> &lines) {
-    if (lines.size() < EvenWavenumberMinimumLines)
+std::optional<TEvenWavenumbers> EvenWavenumbers(const std::vector<double> &wavenumbers) {
+    if (wavenumbers.size() < EvenWavenumberMinimumLines)
         return std::nullopt;
-    const double firstK = Wavenumber(lines.front());
+    const double firstK = wavenumbers.front();
     const double stepK =
-        (Wavenumber(lines.back()) - firstK) / static_cast<double>(lines.size() - 1);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const double k = Wavenumber(lines[n]);
+        (wavenumbers.back() - firstK) / static_cast<double>(wavenumbers.size() - 1);
+    for (std::size_t n = 0; n < wavenumbers.size(); ++n) {
+        const double k = wavenumbers[n];
         if (!(std::abs(k - (firstK + static_cast<double>(n) * stepK)) <= EvenStepTolerance * k))
             return std::nullopt;
     }
     return TEvenWavenumbers{firstK, stepK};
+}
+
+std::optional<TEvenWavenumbers> EvenWavenumbers(const std::vector<TSpectralLine> &lines) {
+    std::vector<double> wavenumbers;
+    wavenumbers.reserve(lines.size());
+    for (const TSpectralLine &line : lines)
+        wavenumbers.push_back(Wavenumber(line));
+    return EvenWavenumbers(wavenumbers);
 }

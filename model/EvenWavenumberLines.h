@@ -19,4 +19,6 @@ inline constexpr std::size_t EvenWavenumberMinimumLines = 16;
 
 // None unless there are EvenWavenumberMinimumLines lines or more and every k_n lies within
 // a few roundings of k_0 + n*dk.
+std::optional<TEvenWavenumbers> EvenWavenumbers(const std::vector<double> &wavenumbers);
+// The same of the lines' k = TwoPi / lambda.
 std::optional<TEvenWavenumbers> EvenWavenumbers(const std::vector<TSpectralLine> &lines);

@@ -2,6 +2,7 @@
 
 #include "IntensityFactors.h"
 #include "PointWorkers.h"
+#include "ScreenLineSums.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@ constexpr std::size_t RunPixels = 256;
 
 struct TFieldInputs {
     const TSetup &setup;
-    const std::vector<TScreenLine> &lines;
+    const TScreenLineSums &lines;
     std::size_t channels;
     const TScreenGrid &grid;
     const std::vector<double> &xSquared; // per column
@@ -34,8 +35,7 @@ void ComputeRun(const TFieldInputs &in, TScreenField &field, std::size_t row, st
         std::fill_n(sums[c], count, 0.0);
         run.sums[c] = sums[c];
     }
-    AddScreenLineIntensities(in.width, run, in.setup.M, in.lines.data(), in.lines.size(),
-                             in.channels);
+    in.lines.Add(in.width, run, in.channels);
     for (std::size_t c = 0; c < in.channels; ++c) {
         float *out = field.values.data() + (row * in.channels + c) * field.columns + first;
         for (std::size_t j = 0; j < count; ++j)
@@ -60,7 +60,7 @@ TScreenLine ScreenLine(const TSetup &setup, double wavelengthNm, const TScreenSu
     TSetup atLine = setup;
     atLine.lambda = wavelengthNm * 1e-9;
     const TWaveFactors wave = WaveFactors(atLine);
-    return {wave.kd * 0.5, wave.kp * 0.5, weights};
+    return {TwoPi / atLine.lambda, wave.kd * 0.5, wave.kp * 0.5, weights};
 }
 
 TScreenSums ScreenPointSums(const TSetup &setup, const std::vector<TScreenLine> &lines,
@@ -75,8 +75,7 @@ TScreenSums ScreenPointSums(const TSetup &setup, const std::vector<TScreenLine> 
     run.count = 1;
     for (std::size_t c = 0; c < channels; ++c)
         run.sums[c] = &sums[c];
-    AddScreenLineIntensities(WidestVectorWidth(), run, setup.M, lines.data(), lines.size(),
-                             channels);
+    TScreenLineSums(setup, lines).Add(WidestVectorWidth(), run, channels);
     return sums;
 }
 
@@ -100,7 +99,8 @@ void ComputeScreenField(const TSetup &setup, const std::vector<TScreenLine> &lin
     std::vector<double> xSquared(grid.x.size()); // once per column
     for (std::size_t i = 0; i < grid.x.size(); ++i)
         xSquared[i] = grid.x[i] * grid.x[i];
-    const TFieldInputs inputs{setup, lines,    channels,
+    const TScreenLineSums sums(setup, lines);
+    const TFieldInputs inputs{setup, sums,     channels,
                               grid,  xSquared, width.value_or(WidestVectorWidth())};
     const std::size_t pixels = field.columns * field.rows;
     const auto block = [&](std::size_t begin, std::size_t end) {

@@ -1,6 +1,7 @@
 #pragma once
 // The screen's two-dimensional pattern behind the row of apertures: the far-field intensity
-// (ScreenPointIntensity.h) at each point of a grid of screen points, summed over one or more
+// (ScreenPointIntensity.h; white light's samples by EvenWavenumberScreen.h, as
+// ScreenLineSums.h chooses) at each point of a grid of screen points, summed over one or more
 // lines with a weight per line and channel: one channel for an intensity (several lines add
 // as MixedLightIntensity.h has it), three for the tristimulus values X, Y, Z. The pattern is
 // even in y (r and u depend on y^2, S is even), so a grid needs rows of y >= 0 only; the
@@ -40,7 +41,7 @@ using TScreenSums = std::array<double, MaxScreenChannels>;
 // A line of the wavelength with its weights, its wave factors from the setup's d and p.
 TScreenLine ScreenLine(const TSetup &setup, double wavelengthNm, const TScreenSums &weights);
 
-// The sums at one screen point (x, y), m.
+// The sums at one screen point (x, y), m, by the kernel the field's pixels have.
 TScreenSums ScreenPointSums(const TSetup &setup, const std::vector<TScreenLine> &lines,
                             std::size_t channels, double x, double y);
 

@@ -9,9 +9,8 @@
 // from the caller, found once per row and column; r couples x and y, so everything else is per
 // pixel: four sines, for a few apertures one sine fewer (G by its Chebyshev recurrence).
 // Vectorised as the line kernel is (LineSumKernel.h): SLEEF, four pixels at a time where the
-// processor has AVX2 and FMA, two otherwise, no fused multiply-adds. A kernel
-// for lines evenly spaced in wavenumber can take this one's place behind
-// AddScreenLineIntensities without its callers changing.
+// processor has AVX2 and FMA, two otherwise, no fused multiply-adds. Lines evenly spaced in
+// wavenumber have a kernel of their own (EvenWavenumberScreen.h; ScreenLineSums.h chooses).
 #include "LineSumKernel.h"
 
 #include <array>
@@ -21,6 +20,7 @@
 inline constexpr std::size_t MaxScreenChannels = 3;
 
 struct TScreenLine {
+    double k;              // the wavenumber TwoPi / lambda, 1/m
     double halfKd, halfKp; // k * d / 2 and k * p / 2 at the line's wavelength
     std::array<double, MaxScreenChannels> weight; // per channel
 };

@@ -31,14 +31,16 @@ std::vector<TScreenLine> IntensityLines(const TCurve &curve) {
     return {ScreenLine(curve.setup, curve.lines.front().wavelengthNm, {1.0, 0.0, 0.0})};
 }
 
-// Each visible line weighted by its power times the colour-matching functions.
+// Each line weighted by its power times the colour-matching functions, 0 where the eye does
+// not see it: every line stays, so that lines evenly spaced in wavenumber stay so.
 std::vector<TScreenLine> TristimulusLines(const TCurve &curve) {
     std::vector<TScreenLine> lines;
-    for (const TSpectralLine &line : curve.lines)
-        if (const std::optional<TXyz> xyz = ColourMatching(line.wavelengthNm))
-            lines.push_back(
-                ScreenLine(curve.setup, line.wavelengthNm,
-                           {line.weight * xyz->X, line.weight * xyz->Y, line.weight * xyz->Z}));
+    for (const TSpectralLine &line : curve.lines) {
+        const TXyz xyz = ColourMatching(line.wavelengthNm).value_or(TXyz{});
+        lines.push_back(
+            ScreenLine(curve.setup, line.wavelengthNm,
+                       {line.weight * xyz.X, line.weight * xyz.Y, line.weight * xyz.Z}));
+    }
     return lines;
 }
 

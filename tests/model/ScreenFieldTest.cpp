@@ -95,7 +95,9 @@ private slots:
         QTest::newRow("grating of 1000") << TSetup{1.0, 1000.0, 5e-6, 632.8e-9, 2e-6} << TLightSource::Slider << TVectorWidth::Four;
         QTest::newRow("one aperture") << TSetup{2.0, 1.0, 0.1e-3, 546e-9, 10e-6} << TLightSource::Slider << TVectorWidth::Four;
         QTest::newRow("sodium doublet") << TSetup{1.0, 50.0, 0.02e-3, 589e-9, 5e-6} << TLightSource::SodiumLamp << TVectorWidth::Four;
-        QTest::newRow("white light") << StartUp << TLightSource::Incandescent << TVectorWidth::Two;
+        QTest::newRow("white light, two wide") << StartUp << TLightSource::Incandescent << TVectorWidth::Two;
+        QTest::newRow("white light, four wide") << StartUp << TLightSource::Incandescent << TVectorWidth::Four;
+        QTest::newRow("white light, grating of 1000") << TSetup{1.0, 1000.0, 5e-6, 0.0, 2e-6} << TLightSource::Incandescent << TVectorWidth::Four;
         // clang-format on
     }
     void rowThroughTheAxisIsTheCurve() {
