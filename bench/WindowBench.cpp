@@ -22,8 +22,10 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <qcustomplot.h>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -68,6 +70,17 @@ QScreen *ScreenWithRatio(double ratio) {
     std::exit(1);
 }
 
+// How a window benchmark's window is set up before its first draw.
+struct TWindowOptions {
+    bool hold = false;          // "Fixuj" on and a second draw beside the first
+    QScreen *screen = nullptr;  // the main window's screen, the primary one if none
+    bool allTools = false;      // every check item of "Nástroje" on
+    std::vector<TTool> tools{}; // these check items on
+    TLightSource source = TLightSource::Slider;
+    bool screenWindow = false;  // "Pohled na stínítko" open
+    std::optional<int> apertures = std::nullopt; // M, the start-up value if none
+};
+
 // The main window at its design size, shown and drawn once, with N steps in the range.
 struct WindowFixture {
     Tzakladni window;
@@ -79,20 +92,22 @@ struct WindowFixture {
     // that slider) the spacing's.
     TSliderRow stepped = TSliderRow::Wavelength;
 
-    explicit WindowFixture(int N, bool hold = false, QScreen *screen = nullptr,
-                           bool allTools = false, TLightSource source = TLightSource::Slider,
-                           bool screenWindow = false) {
+    explicit WindowFixture(int N, const TWindowOptions &options = {}) {
         window.Edit3->setText(QString::number(N));
-        window.SourceItem(source)->trigger();
-        if (source != TLightSource::Slider)
+        window.SourceItem(options.source)->trigger();
+        if (options.source != TLightSource::Slider)
             stepped = TSliderRow::Spacing;
+        if (options.apertures)
+            window.ScrollBar(TSliderRow::ApertureCount)->setValue(*options.apertures);
         for (QAction *tool : window.ToolItems)
-            tool->setChecked(allTools);
-        ShowExposed(window, screen);
-        if (screenWindow)
+            tool->setChecked(options.allTools);
+        for (const TTool tool : options.tools)
+            window.ToolItem(tool)->setChecked(true);
+        ShowExposed(window, options.screen);
+        if (options.screenWindow)
             OpenScreenWindow();
         window.Button1->click();
-        if (hold) {
+        if (options.hold) {
             window.CheckBox1->setChecked(true);
             window.Button1->click();
         }
@@ -142,10 +157,8 @@ long PeakMemoryKiB() {
     return usage.ru_maxrss;
 }
 
-void SliderSteps(benchmark::State &state, bool hold, QScreen *screen, bool allTools = false,
-                 TLightSource source = TLightSource::Slider, bool screenWindow = false) {
-    WindowFixture fixture(static_cast<int>(state.range(0)), hold, screen, allTools, source,
-                          screenWindow);
+void SliderSteps(benchmark::State &state, const TWindowOptions &options = {}) {
+    WindowFixture fixture(static_cast<int>(state.range(0)), options);
     int i = 0;
     for (auto _ : state)
         fixture.Step(i++);
@@ -177,50 +190,69 @@ static void BM_PlotCurve(benchmark::State &state) {
 BENCHMARK(BM_PlotCurve)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 static void BM_SliderStep(benchmark::State &state) {
-    SliderSteps(state, false, nullptr);
+    SliderSteps(state);
 }
 BENCHMARK(BM_SliderStep)->Arg(1500)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 // The step with white light: every line of the incandescent source computed and the sum
 // painted; the spacing slider moves, the wavelength's being off for a source.
 static void BM_SliderStepWhite(benchmark::State &state) {
-    SliderSteps(state, false, nullptr, false, TLightSource::Incandescent);
+    SliderSteps(state, {.source = TLightSource::Incandescent});
 }
 BENCHMARK(BM_SliderStepWhite)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 // The white-light step with every check item on: the fringe strip's true colour as well.
 static void BM_SliderStepWhiteAllTools(benchmark::State &state) {
-    SliderSteps(state, false, nullptr, true, TLightSource::Incandescent);
+    SliderSteps(state, {.allTools = true, .source = TLightSource::Incandescent});
 }
 BENCHMARK(BM_SliderStepWhiteAllTools)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 // The step with the screen window open at 600 x 300 pixels: the chart's draw and paint, then
 // the picture (its pattern computed on the workers, exposed) and its paint.
 static void BM_SliderStepScreen(benchmark::State &state) {
-    SliderSteps(state, false, nullptr, false, TLightSource::Slider, true);
+    SliderSteps(state, {.screenWindow = true});
 }
 BENCHMARK(BM_SliderStepScreen)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 // The same with white light: the picture in true colour, from every line of the source.
 static void BM_SliderStepScreenWhite(benchmark::State &state) {
-    SliderSteps(state, false, nullptr, false, TLightSource::Incandescent, true);
+    SliderSteps(state, {.source = TLightSource::Incandescent, .screenWindow = true});
 }
 BENCHMARK(BM_SliderStepScreenWhite)->Arg(9999)->Unit(benchmark::kMillisecond);
 
+// The step at M = 1000, the table's points alone: what "Přesná maxima" adds to it.
+static void BM_SliderStepGrating(benchmark::State &state) {
+    SliderSteps(state, {.apertures = 1000});
+}
+BENCHMARK(BM_SliderStepGrating)->Arg(9999)->Unit(benchmark::kMillisecond);
+
+// The step at M = 1000 with "Přesná maxima" on: every pixel column's extremes of the exact
+// curve found anew, the principal maxima the table's points step over drawn at their height.
+static void BM_SliderStepExact(benchmark::State &state) {
+    SliderSteps(state, {.tools = {TTool::ExactPeaks}, .apertures = 1000});
+}
+BENCHMARK(BM_SliderStepExact)->Arg(9999)->Unit(benchmark::kMillisecond);
+
+// The start-up step with "Údaje o obrazci" on: the facts' box written anew.
+static void BM_SliderStepFacts(benchmark::State &state) {
+    SliderSteps(state, {.tools = {TTool::PatternFacts}});
+}
+BENCHMARK(BM_SliderStepFacts)->Arg(9999)->Unit(benchmark::kMillisecond);
+
 static void BM_SliderStepHeld(benchmark::State &state) {
-    SliderSteps(state, true, nullptr);
+    SliderSteps(state, {.hold = true});
 }
 BENCHMARK(BM_SliderStepHeld)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 // The same step with every check item of the "Nástroje" menu on.
 static void BM_SliderStepAllTools(benchmark::State &state) {
-    SliderSteps(state, false, nullptr, true);
+    SliderSteps(state, {.allTools = true});
 }
 BENCHMARK(BM_SliderStepAllTools)->Arg(9999)->Unit(benchmark::kMillisecond);
 
 // The same step with the window on a screen at a device pixel ratio of 2.
 static void BM_SliderStepScaled2(benchmark::State &state) {
-    SliderSteps(state, false, ScreenWithRatio(2));
+    SliderSteps(state, {.screen = ScreenWithRatio(2)});
 }
 BENCHMARK(BM_SliderStepScaled2)->Arg(9999)->Unit(benchmark::kMillisecond);
 

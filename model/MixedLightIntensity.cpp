@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -127,5 +128,24 @@ std::vector<double> MixedLightRawIntensities(const TSetup &setup,
     for (std::size_t i = 0; i < x.size(); ++i)
         theta[i] = ScreenAngle(x[i], setup.D);
     AddRawAt(inputs, x.data(), theta.data(), sum.data(), x.size());
+    return sum;
+}
+
+std::vector<double> MixedLightRawIntensitiesAtSines(const TSetup &setup,
+                                                    const std::vector<TSpectralLine> &lines,
+                                                    const std::vector<double> &sines) {
+    const TLineSums sums(setup, lines);
+    const TBlockInputs inputs{setup, TScreenRange{}, sums.factors, sums.evenLines,
+                              WidestVectorWidth()};
+    std::vector<double> x(sines.size()), r(sines.size()), sum(sines.size(), 0.0);
+    for (std::size_t i = 0; i < sines.size(); ++i) {
+        const double cosine = std::sqrt((1.0 - sines[i]) * (1.0 + sines[i]));
+        r[i] = setup.D / cosine;
+        x[i] = setup.D * sines[i] / cosine;
+    }
+    for (std::size_t start = 0; start < sines.size(); start += RunPoints) {
+        const std::size_t n = std::min(RunPoints, sines.size() - start);
+        AddRun(inputs, TPointRun{&x[start], &sines[start], &r[start], &sum[start], n});
+    }
     return sum;
 }

@@ -34,3 +34,9 @@ void ComputeMixedLightIntensity(const TSetup &setup, const std::vector<TSpectral
 std::vector<double> MixedLightRawIntensities(const TSetup &setup,
                                              const std::vector<TSpectralLine> &lines,
                                              const std::vector<double> &x);
+
+// The same sums at the points whose sin(theta) is given (|sin(theta)| < 1), at x = D tan(theta):
+// no angle to find per point, for a caller that samples in sin(theta) anyway.
+std::vector<double> MixedLightRawIntensitiesAtSines(const TSetup &setup,
+                                                    const std::vector<TSpectralLine> &lines,
+                                                    const std::vector<double> &sines);

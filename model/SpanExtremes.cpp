@@ -82,10 +82,10 @@ void AddOrderSines(std::vector<double> &sines, const TSetup &setup, double lambd
 
 std::vector<double> RawAt(const TSetup &setup, const std::vector<TSpectralLine> &lines,
                           const std::vector<TSample> &samples) {
-    std::vector<double> x(samples.size());
+    std::vector<double> sines(samples.size());
     for (std::size_t i = 0; i < samples.size(); ++i)
-        x[i] = PositionOf(samples[i].sine, setup.D);
-    return MixedLightRawIntensities(setup, lines, x);
+        sines[i] = samples[i].sine;
+    return MixedLightRawIntensitiesAtSines(setup, lines, sines);
 }
 
 // The samples of one span, ascending, its two ends first and last.
@@ -115,8 +115,10 @@ void AddSpanSamples(std::vector<TSample> &samples, const TSetup &setup,
         if (from < sine && sine < to)
             samples.push_back({sine, false});
     samples.push_back({to, true});
-    std::sort(samples.begin() + static_cast<std::ptrdiff_t>(begin), samples.end(),
-              [](const TSample &a, const TSample &b) { return a.sine < b.sine; });
+    const auto bySine = [](const TSample &a, const TSample &b) { return a.sine < b.sine; };
+    const auto first = samples.begin() + static_cast<std::ptrdiff_t>(begin);
+    if (!std::is_sorted(first, samples.end(), bySine)) // a zero or a maximum came last
+        std::sort(first, samples.end(), bySine);
 }
 
 TSpanExtremes InteriorExtremes(const std::vector<TSample> &samples, const std::vector<double> &raw,
@@ -145,7 +147,9 @@ std::vector<TSpanExtremes> InteriorSpanExtremes(const TSetup &setup,
     if (lines.empty())
         return extremes;
     std::vector<TSample> samples;
+    samples.reserve(spans.size() * (2 * EdgeLobes * SamplesPerLobe + 8));
     std::vector<std::size_t> starts;
+    starts.reserve(spans.size() + 1);
     for (const TScreenSpan &span : spans) {
         starts.push_back(samples.size());
         AddSpanSamples(samples, setup, lines, span);

@@ -36,7 +36,7 @@ struct TSpanExtremes {
 };
 
 inline constexpr int SamplesPerLobe = 5;
-inline constexpr int EdgeLobes = 3;
+inline constexpr int EdgeLobes = 2;
 
 // setup.lambda is not read: the lines give the wavelengths.
 std::vector<TSpanExtremes> InteriorSpanExtremes(const TSetup &setup,

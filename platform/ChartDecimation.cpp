@@ -27,12 +27,6 @@ void AppendInOrder(std::vector<std::size_t> &kept, std::array<std::size_t, 4> co
 
 } // namespace
 
-double DeviceColumnOf(const TChartColumns &columns, double value) {
-    const double logical =
-        (value - columns.lower) / (columns.upper - columns.lower) * columns.width + columns.left;
-    return std::floor(logical * columns.ratio - columns.offset + 0.5);
-}
-
 std::vector<std::size_t> DecimateToPixelColumns(std::span<const double> x,
                                                 std::span<const double> y,
                                                 const TChartColumns &columns) {

@@ -1,6 +1,7 @@
 #pragma once
 // Thins a line to the points that decide its pixels, so that drawing stays fast for curves
 // with far more points than the plot area has pixel columns.
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -21,8 +22,12 @@ struct TChartColumns {
 };
 
 // The device column a value of the bottom axis falls in: as QCustomPlot computes its pixel,
-// rounded as the aliased segment ends are.
-double DeviceColumnOf(const TChartColumns &columns, double value);
+// rounded as the aliased segment ends are. Inline: the thinning asks it of every point.
+inline double DeviceColumnOf(const TChartColumns &columns, double value) {
+    const double logical =
+        (value - columns.lower) / (columns.upper - columns.lower) * columns.width + columns.left;
+    return std::floor(logical * columns.ratio - columns.offset + 0.5);
+}
 
 // Indices, ascending, of the points to draw. The chart draws aliased segments whose ends are
 // rounded to whole pixels, so all points whose x rounds to the same pixel lie on one vertical
