@@ -12,13 +12,14 @@ enum class TTool {
     UnitIntensityAxis, // the intensity axis fixed at 0 to 1
     CursorReadout,     // a cursor over the plot area that reads the curves where the mouse is
     Ruler,             // two cursors that measure the distance between them
-    Legend             // the curves' colours and parameters
+    Legend,            // the curves' colours and parameters
+    NearField          // the live curve's setup without the far-field approximation
 };
 
 inline constexpr std::array AllTools{TTool::FringeStrips,      TTool::Envelope,
                                      TTool::OrderMarks,        TTool::UnitIntensityAxis,
                                      TTool::CursorReadout,     TTool::Ruler,
-                                     TTool::Legend};
+                                     TTool::Legend,            TTool::NearField};
 
 // Every tool starts off.
 class TToolStates {

@@ -48,8 +48,10 @@ TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
     marks_->setLayer(ChartGraphsLayer);
     strips_ = new TChartStrips(this);
     strips_->setLayer(ChartGraphsLayer);
-    note_ = new TChartNote(this);
+    note_ = new TChartNote(this, TChartNoteCorner::UpperLeft);
     note_->setLayer(ChartGraphsLayer);
+    lowerNote_ = new TChartNote(this, TChartNoteCorner::LowerLeft);
+    lowerNote_->setLayer(ChartGraphsLayer);
     legend_ = new TChartLegend(this);
     legend_->setLayer(ChartGraphsLayer);
     (new TChartBevel(this))->setLayer(ChartBevelLayer);
@@ -81,9 +83,10 @@ TLineSeries &TChart::AddGraphSeries(const std::string &title, TColor color, cons
                                     bool scalesAxes) {
     auto *graph = new TChartGraph(xAxis, yAxis);
     graph->setLayer(ChartGraphsLayer);
-    // The note and the legend stay at the layer's end, drawn over every series. (Moving an
+    // The notes and the legend stay at the layer's end, drawn over every series. (Moving an
     // item between layers makes the next replot a whole one: done here, not per step.)
     note_->setLayer(ChartGraphsLayer);
+    lowerNote_->setLayer(ChartGraphsLayer);
     legend_->setLayer(ChartGraphsLayer);
     graph->setName(QString::fromStdString(title));
     ApplySeriesStyle(*graph, SeriesQPen(color, pen));
@@ -111,9 +114,17 @@ void TChart::SetStrips(std::vector<TChartStrip> strips) {
 }
 
 void TChart::SetNote(const QString &text) {
-    if (text == note_->Text())
+    SetNoteText(*note_, text);
+}
+
+void TChart::SetLowerNote(const QString &text) {
+    SetNoteText(*lowerNote_, text);
+}
+
+void TChart::SetNoteText(TChartNote &note, const QString &text) {
+    if (text == note.Text())
         return;
-    note_->SetText(text);
+    note.SetText(text);
     DataChanged();
 }
 

@@ -8,7 +8,8 @@ constexpr int Margin = 4; // from the plot area's edges
 
 } // namespace
 
-TChartNote::TChartNote(QCustomPlot *plot) : QCPLayerable(plot) {}
+TChartNote::TChartNote(QCustomPlot *plot, TChartNoteCorner corner)
+    : QCPLayerable(plot), corner_(corner) {}
 
 QRect TChartNote::clipRect() const {
     return mParentPlot->axisRect()->rect();
@@ -21,8 +22,12 @@ void TChartNote::applyDefaultAntialiasingHint(QCPPainter *painter) const {
 QRect TChartNote::BoxRect() const {
     if (text_.isEmpty())
         return {};
-    const QPoint corner = mParentPlot->axisRect()->rect().topLeft() + QPoint(Margin, Margin);
-    return QRect(corner, TextBoxSize(mParentPlot->font(), text_));
+    const QRect plotArea = mParentPlot->axisRect()->rect();
+    const QSize size = TextBoxSize(mParentPlot->font(), text_);
+    const int top = corner_ == TChartNoteCorner::UpperLeft
+                        ? plotArea.top() + Margin
+                        : plotArea.bottom() + 1 - Margin - size.height();
+    return QRect(QPoint(plotArea.left() + Margin, top), size);
 }
 
 void TChartNote::draw(QCPPainter *painter) {

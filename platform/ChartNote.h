@@ -1,15 +1,17 @@
 #pragma once
-// A short text of one or more lines in the upper left corner of a chart's plot area, over
-// the curves, on a white box so that it stays readable where a curve runs under it. It
-// belongs to the curves' layer and is drawn after the curves.
+// A short text of one or more lines in a left corner of a chart's plot area, over the curves,
+// on a white box so that it stays readable where a curve runs under it. It belongs to the
+// curves' layer and is drawn after the curves.
 #include <qcustomplot.h>
 
 #include <QString>
 
+enum class TChartNoteCorner { UpperLeft, LowerLeft };
+
 class TChartNote : public QCPLayerable {
     Q_OBJECT
 public:
-    explicit TChartNote(QCustomPlot *plot);
+    TChartNote(QCustomPlot *plot, TChartNoteCorner corner);
 
     // Lines separated by '\n'; empty draws nothing.
     void SetText(const QString &text) { text_ = text; }
@@ -23,5 +25,6 @@ protected:
     void draw(QCPPainter *painter) override;
 
 private:
+    TChartNoteCorner corner_;
     QString text_;
 };

@@ -2,11 +2,13 @@
 
 #include "ChartInteractions.h"
 #include "CurveDocument.h"
+#include "NearFieldView.h"
 #include "ResolvingPowerNote.h"
 #include "ToolList.h"
 
 TCurveViews::TCurveViews(const TPlotTargets &targets)
-    : targets_(targets), envelope_(std::make_unique<TIntensityTable>()) {}
+    : targets_(targets), envelope_(std::make_unique<TIntensityTable>()),
+      nearField_(std::make_unique<TNearFieldView>(targets)) {}
 
 TCurveViews::~TCurveViews() = default;
 
@@ -17,7 +19,7 @@ void TCurveViews::ShowDrawnCurve(const TCurveDocument &document) {
 }
 
 void TCurveViews::ShowTools(const TCurveDocument &document) {
-    TToolScratch scratch{*envelope_};
+    TToolScratch scratch{*envelope_, *nearField_};
     for (const TToolItem &item : ToolList())
         item.show(document, targets_, scratch);
 }

@@ -4,6 +4,7 @@
 #include "EnvelopeOverlay.h"
 #include "FringeStrip.h"
 #include "LegendOverlay.h"
+#include "NearFieldView.h"
 #include "OrderMarksOverlay.h"
 #include "RulerOverlay.h"
 #include "UnitIntensityAxis.h"
@@ -45,6 +46,11 @@ constexpr std::array<TToolItem, AllTools.size()> Items{{
      "Legenda s barvou a parametry každé křivky.",
      [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
          ShowLegend(document, targets);
+     }},
+    {TTool::NearField, "NastrojeBlizkePole", "Blízké pole (Fresnel)",
+     "Čárkovaně intenzita na stínítku bez přiblížení vzdáleného pole (Fresnelovy integrály).",
+     [](const TCurveDocument &document, const TPlotTargets &, TToolScratch &scratch) {
+         scratch.nearField.Show(document);
      }},
 }};
 

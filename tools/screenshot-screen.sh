@@ -17,10 +17,10 @@ for _ in 1 2 3; do # M from 2 to 5
 done
 click_client "$BUTTON1_X" "$BUTTON1_Y" # "Vykresli"
 sleep 0.5
-# "Pohled na stínítko" follows the seven check items, "Zdroj světla" and "Příklady".
+# "Pohled na stínítko" follows the eight check items, "Zdroj světla" and "Příklady".
 click_window "$NASTROJE_X" "$NASTROJE_Y"
 sleep 0.4
-for _ in $(seq 10); do xdotool key Down; done
+for _ in $(seq 11); do xdotool key Down; done
 xdotool key Return
 wait_until "$WAIT_SECONDS" eval 'xdotool search --name "^Stínítko$" > /dev/null'
 screen_window=$(xdotool search --name "^Stínítko$" | head -n 1)

@@ -25,7 +25,7 @@ case "$scene" in
     for _ in 1 2 3; do # M from 2 to 5
       click_client "$SCROLLBAR2_RIGHT_ARROW_X" "$SCROLLBAR2_RIGHT_ARROW_Y"
     done
-    choose_in_tools_menu 8 8 # "Bílé světlo (žárovka)"
+    choose_in_tools_menu 9 8 # "Bílé světlo (žárovka)"
     choose_in_tools_menu 1   # "Proužky na stínítku"
     ;;
   sodium)
@@ -37,7 +37,7 @@ case "$scene" in
     replace_field_text "11,84"
     xdotool key shift+Tab
     replace_field_text "11,75"
-    choose_in_tools_menu 8 5 # "Sodíková výbojka (589,0 a 589,6 nm)"
+    choose_in_tools_menu 9 5 # "Sodíková výbojka (589,0 a 589,6 nm)"
     ;;
   *)
     echo "unknown scene $scene: white or sodium" >&2

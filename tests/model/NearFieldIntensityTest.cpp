@@ -180,7 +180,8 @@ private slots:
 
         std::stop_source stoppedBefore;
         stoppedBefore.request_stop();
-        QVERIFY(!ComputeNearFieldIntensity(CloseYoung, lines, *far, near, {stoppedBefore.get_token(), {}}, shared));
+        QVERIFY(!ComputeNearFieldIntensity(CloseYoung, lines, *far, near,
+                                           {stoppedBefore.get_token(), {}}, shared));
 
         std::stop_source stoppedDuring;
         std::atomic<std::size_t> reported = 0;
@@ -188,7 +189,8 @@ private slots:
             reported = std::max(reported.load(), done);
             stoppedDuring.request_stop();
         };
-        QVERIFY(!ComputeNearFieldIntensity(CloseYoung, lines, *far, near, {stoppedDuring.get_token(), stopAtFirstReport}, shared));
+        QVERIFY(!ComputeNearFieldIntensity(CloseYoung, lines, *far, near,
+                                           {stoppedDuring.get_token(), stopAtFirstReport}, shared));
         QVERIFY(reported < far->count);
 
         std::atomic<std::size_t> highest = 0;
