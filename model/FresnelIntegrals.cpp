@@ -5,6 +5,12 @@
 #include <cmath>
 #include <numbers>
 
+// libcerf 1.3 declares its functions with C99's double _Complex, which g++ and clang know as
+// __complex__ double in C++ too (clang calls it an extension).
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wc99-extensions"
+#endif
+
 namespace {
 
 // Beyond it F is its limit: F(z) differs from ±(1 + i)/2 by about 1 / (π|z|) < 3.2e-9, and
@@ -16,8 +22,7 @@ constexpr double LimitBeyond = 1e8;
 std::complex<double> FresnelIntegrals(double z) {
     if (std::abs(z) > LimitBeyond)
         return std::copysign(0.5, z) * std::complex<double>(1.0, 1.0);
-    // libcerf 1.3 declares its functions with C99's double _Complex, which g++ knows as
-    // __complex__ double: the argument and the result are converted part by part.
+    // The argument and the result are converted part by part.
     const double scaled = std::numbers::pi * std::numbers::inv_sqrtpi / 2.0 * z; // √π/2 · z
     __complex__ double argument;
     __real__ argument = scaled;
