@@ -86,8 +86,10 @@ struct WindowFixture {
         window.SourceItem(source)->trigger();
         if (source != TLightSource::Slider)
             stepped = TSliderRow::Spacing;
+        // The near field stays off: it computes on threads of its own after the step and would
+        // load the processor the step is timed on (BM_NearField measures it).
         for (QAction *tool : window.ToolItems)
-            tool->setChecked(allTools);
+            tool->setChecked(allTools && tool != window.ToolItem(TTool::NearField));
         ShowExposed(window, screen);
         if (screenWindow)
             OpenScreenWindow();
@@ -188,7 +190,8 @@ static void BM_SliderStepWhite(benchmark::State &state) {
 }
 BENCHMARK(BM_SliderStepWhite)->Arg(9999)->Unit(benchmark::kMillisecond);
 
-// The white-light step with every check item on: the fringe strip's true colour as well.
+// The white-light step with every check item on but the near field: the fringe strip's true
+// colour as well.
 static void BM_SliderStepWhiteAllTools(benchmark::State &state) {
     SliderSteps(state, false, nullptr, true, TLightSource::Incandescent);
 }
@@ -212,7 +215,7 @@ static void BM_SliderStepHeld(benchmark::State &state) {
 }
 BENCHMARK(BM_SliderStepHeld)->Arg(9999)->Unit(benchmark::kMillisecond);
 
-// The same step with every check item of the "Nástroje" menu on.
+// The same step with every check item of the "Nástroje" menu on but the near field.
 static void BM_SliderStepAllTools(benchmark::State &state) {
     SliderSteps(state, false, nullptr, true);
 }
