@@ -38,7 +38,6 @@ public:
     // On every draw of the tools: starts the computation for a live curve it has none for,
     // and draws a result it has in the live curve's colour now.
     void Show(const TCurveDocument &document);
-    bool IsComputing() const { return computing_; }
 
 private:
     // What a computation was started for: the live curve's setup, light and positions.
