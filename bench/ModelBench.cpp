@@ -1,7 +1,9 @@
 // The intensity computation alone, with the start-up parameters, on the calling thread and
 // on the default worker threads beside it; white light's sum of 165 wavelengths; the screen's
-// two-dimensional pattern.
+// two-dimensional pattern; the near field of two and of a hundred apertures.
 #include "Intensity.h"
+#include "NearFieldIntensity.h"
+#include "PointWorkers.h"
 #include "MixedLightIntensity.h"
 #include "PointWorkers.h"
 #include "ScreenField.h"
@@ -139,3 +141,40 @@ static void BM_ComputeScreenFieldWhiteGrating(benchmark::State &state) {
                           nullptr);
 }
 BENCHMARK(BM_ComputeScreenFieldWhiteGrating)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The near field (NearFieldIntensity.h) of one wavelength at the start-up setup but for M
+// (the second argument, 2 or 100), at the points of the far-field table over -30 ... 30 mm,
+// on the calling thread alone and with the default workers beside it, as the tool runs it
+// (wall clock). ns_per_integral: the time of one Fresnel integral, two per aperture and point.
+static void NearFieldRepeatedly(benchmark::State &state, TPointWorkers *workers) {
+    const double N = static_cast<double>(state.range(0));
+    const TSetup setup{2.0, static_cast<double>(state.range(1)), 0.1e-3, 546e-9, 10e-6};
+    const TScreenRange range{-0.03, 0.03, N, 0.06 / N};
+    const std::vector<TSpectralLine> lines{{546.0, 1.0}};
+    static TIntensityTable positions, table;
+    ComputeIntensity(setup, range, positions);
+    for (auto _ : state) {
+        ComputeNearFieldIntensity(setup, lines, positions, table, {}, workers);
+        benchmark::DoNotOptimize(table.I[table.count / 2]);
+        benchmark::ClobberMemory();
+    }
+    state.counters["ns_per_integral"] = benchmark::Counter(
+        2.0 * setup.M * static_cast<double>(table.count),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+static void BM_NearField(benchmark::State &state) {
+    NearFieldRepeatedly(state, nullptr);
+}
+BENCHMARK(BM_NearField)->Args({9999, 2})->Args({9999, 100})->Unit(benchmark::kMillisecond);
+
+static void BM_NearFieldWorkers(benchmark::State &state) {
+    TPointWorkers workers;
+    NearFieldRepeatedly(state, &workers);
+    state.counters["workers"] = static_cast<double>(workers.WorkerCount());
+}
+BENCHMARK(BM_NearFieldWorkers)
+    ->Args({9999, 2})
+    ->Args({9999, 100})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);

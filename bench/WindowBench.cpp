@@ -99,8 +99,10 @@ struct WindowFixture {
             stepped = TSliderRow::Spacing;
         if (options.apertures)
             window.ScrollBar(TSliderRow::ApertureCount)->setValue(*options.apertures);
+        // The near field stays off unless asked for: it computes on threads of its own after
+        // the step and would load the processor the step is timed on (BM_NearField measures it).
         for (QAction *tool : window.ToolItems)
-            tool->setChecked(options.allTools);
+            tool->setChecked(options.allTools && tool != window.ToolItem(TTool::NearField));
         for (const TTool tool : options.tools)
             window.ToolItem(tool)->setChecked(true);
         ShowExposed(window, options.screen);
@@ -201,7 +203,8 @@ static void BM_SliderStepWhite(benchmark::State &state) {
 }
 BENCHMARK(BM_SliderStepWhite)->Arg(9999)->Unit(benchmark::kMillisecond);
 
-// The white-light step with every check item on: the fringe strip's true colour as well.
+// The white-light step with every check item on but the near field: the fringe strip's true
+// colour as well.
 static void BM_SliderStepWhiteAllTools(benchmark::State &state) {
     SliderSteps(state, {.allTools = true, .source = TLightSource::Incandescent});
 }
@@ -244,7 +247,7 @@ static void BM_SliderStepHeld(benchmark::State &state) {
 }
 BENCHMARK(BM_SliderStepHeld)->Arg(9999)->Unit(benchmark::kMillisecond);
 
-// The same step with every check item of the "Nástroje" menu on.
+// The same step with every check item of the "Nástroje" menu on but the near field.
 static void BM_SliderStepAllTools(benchmark::State &state) {
     SliderSteps(state, {.allTools = true});
 }

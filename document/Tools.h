@@ -14,6 +14,7 @@ enum class TTool {
     Ruler,             // two cursors that measure the distance between them
     Legend,            // the curves' colours and parameters
     ExactPeaks,        // the curves drawn from the formula per pixel column
+    NearField,         // the live curve's setup without the far-field approximation
     PatternFacts       // the pattern's facts and the warnings where it cannot be trusted
 };
 
@@ -21,7 +22,7 @@ inline constexpr std::array AllTools{TTool::FringeStrips,      TTool::Envelope,
                                      TTool::OrderMarks,        TTool::UnitIntensityAxis,
                                      TTool::CursorReadout,     TTool::Ruler,
                                      TTool::Legend,            TTool::ExactPeaks,
-                                     TTool::PatternFacts};
+                                     TTool::NearField,         TTool::PatternFacts};
 
 // Every tool starts off.
 class TToolStates {

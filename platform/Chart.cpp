@@ -49,8 +49,10 @@ TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
     marks_->setLayer(ChartGraphsLayer);
     strips_ = new TChartStrips(this);
     strips_->setLayer(ChartGraphsLayer);
-    note_ = new TChartNote(this);
+    note_ = new TChartNote(this, TChartCorner::UpperLeft);
     note_->setLayer(ChartGraphsLayer);
+    lowerNote_ = new TChartNote(this, TChartCorner::LowerLeft);
+    lowerNote_->setLayer(ChartGraphsLayer);
     legend_ = new TChartLegend(this);
     legend_->setLayer(ChartGraphsLayer);
     facts_ = new TChartNote(this, TChartCorner::UpperRight, [this] {
@@ -89,6 +91,7 @@ TLineSeries &TChart::AddGraphSeries(const std::string &title, TColor color, cons
     // The notes and the legend stay at the layer's end, drawn over every series. (Moving an
     // item between layers makes the next replot a whole one: done here, not per step.)
     note_->setLayer(ChartGraphsLayer);
+    lowerNote_->setLayer(ChartGraphsLayer);
     legend_->setLayer(ChartGraphsLayer);
     facts_->setLayer(ChartGraphsLayer);
     graph->setName(QString::fromStdString(title));
@@ -117,17 +120,22 @@ void TChart::SetStrips(std::vector<TChartStrip> strips) {
 }
 
 void TChart::SetNote(const QString &text) {
-    if (text == note_->Text())
+    SetNoteText(*note_, text);
+}
+
+void TChart::SetLowerNote(const QString &text) {
+    SetNoteText(*lowerNote_, text);
+}
+
+void TChart::SetNoteText(TChartNote &note, const QString &text) {
+    if (text == note.Text())
         return;
-    note_->SetText(text);
+    note.SetText(text);
     DataChanged();
 }
 
 void TChart::SetFacts(const QString &text) {
-    if (text == facts_->Text())
-        return;
-    facts_->SetText(text);
-    DataChanged();
+    SetNoteText(*facts_, text);
 }
 
 // Off and staying off asks for no paint.

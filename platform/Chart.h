@@ -79,6 +79,9 @@ public:
     // A box of facts in the upper right corner, below the legend and clear of the note.
     void SetFacts(const QString &text);
     const TChartNote &Facts() const { return *facts_; }
+    // The same in the lower left corner.
+    void SetLowerNote(const QString &text);
+    const TChartNote &LowerNote() const { return *lowerNote_; }
 
     // The mouse position over the chart in the axes' values: where the last mouse event over
     // the chart was, else where the cursor is now.
@@ -102,6 +105,7 @@ private:
     TLineSeries &AddGraphSeries(const std::string &title, TColor color, const TSeriesPen &pen,
                                 bool scalesAxes);
     void DataChanged() { changes_.Note(); }
+    void SetNoteText(TChartNote &note, const QString &text);
     void InstallPaintBuffers();
     void ScheduleFlush();
     void FlushIfShown();
@@ -124,11 +128,12 @@ private:
     std::vector<std::unique_ptr<TLineSeries>> series_;
     std::optional<TChartRange> fixedYRange_;
     TChartMarkSource markSource_;
-    TChartMarks *marks_ = nullptr;   // owned by QCustomPlot
-    TChartStrips *strips_ = nullptr; // owned by QCustomPlot
-    TChartNote *note_ = nullptr;     // owned by QCustomPlot
-    TChartLegend *legend_ = nullptr; // owned by QCustomPlot
-    TChartNote *facts_ = nullptr;    // owned by QCustomPlot
+    TChartMarks *marks_ = nullptr;    // owned by QCustomPlot
+    TChartStrips *strips_ = nullptr;  // owned by QCustomPlot
+    TChartNote *note_ = nullptr;      // owned by QCustomPlot
+    TChartNote *lowerNote_ = nullptr; // owned by QCustomPlot
+    TChartLegend *legend_ = nullptr;  // owned by QCustomPlot
+    TChartNote *facts_ = nullptr;     // owned by QCustomPlot
     bool fixedRanges_ = false;
     TChartDrag drag_;
     TChartCursors cursors_;

@@ -27,8 +27,10 @@ QRect TChartNote::BoxRect() const {
         return {};
     const QRect area = mParentPlot->axisRect()->rect();
     const QSize size = TextBoxSize(mParentPlot->font(), text_);
-    const int left = corner_ == TChartCorner::UpperLeft ? area.left() + Margin
-                                                        : area.right() + 1 - Margin - size.width();
+    const int left = corner_ == TChartCorner::UpperRight ? area.right() + 1 - Margin - size.width()
+                                                         : area.left() + Margin;
+    if (corner_ == TChartCorner::LowerLeft)
+        return QRect(QPoint(left, area.bottom() + 1 - Margin - size.height()), size);
     QRect box(QPoint(left, area.top() + Margin), size);
     if (!avoid_)
         return box;

@@ -1,15 +1,15 @@
 #pragma once
-// A short text of one or more lines in an upper corner of a chart's plot area, over the
-// curves, on a white box so that it stays readable where a curve runs under it. It belongs
-// to the curves' layer and is drawn after the curves. It moves down below any box of the
-// chart it would cover (the legend, the other corner's note in a narrow chart).
+// A short text of one or more lines in a corner of a chart's plot area, over the curves, on a
+// white box so that it stays readable where a curve runs under it. It belongs to the curves'
+// layer and is drawn after the curves. In an upper corner it moves down below any box of the
+// chart it would cover (the legend, the other upper corner's note in a narrow chart).
 #include <qcustomplot.h>
 
 #include <QString>
 #include <functional>
 #include <vector>
 
-enum class TChartCorner { UpperLeft, UpperRight };
+enum class TChartCorner { UpperLeft, UpperRight, LowerLeft };
 
 class TChartNote : public QCPLayerable {
     Q_OBJECT

@@ -3,10 +3,12 @@
 #include "ChartInteractions.h"
 #include "CurveDocument.h"
 #include "CornerNote.h"
+#include "NearFieldView.h"
 #include "ToolList.h"
 
 TCurveViews::TCurveViews(const TPlotTargets &targets)
-    : targets_(targets), envelope_(std::make_unique<TIntensityTable>()) {}
+    : targets_(targets), envelope_(std::make_unique<TIntensityTable>()),
+      nearField_(std::make_unique<TNearFieldView>(targets)) {}
 
 TCurveViews::~TCurveViews() = default;
 
@@ -17,7 +19,7 @@ void TCurveViews::ShowDrawnCurve(const TCurveDocument &document) {
 
 void TCurveViews::ShowTools(const TCurveDocument &document) {
     ShowCornerNote(document, targets_);
-    TToolScratch scratch{*envelope_};
+    TToolScratch scratch{*envelope_, *nearField_};
     for (const TToolItem &item : ToolList())
         item.show(document, targets_, scratch);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class TCurveDocument;
+class TNearFieldView;
 struct TIntensityTable;
 
 class TCurveViews {
@@ -25,4 +26,5 @@ private:
     TPlotTargets targets_;
     TSliderSeriesColours sliderColours_;
     std::unique_ptr<TIntensityTable> envelope_;
+    std::unique_ptr<TNearFieldView> nearField_; // computes off the GUI thread, draws when done
 };

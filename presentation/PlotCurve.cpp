@@ -5,6 +5,7 @@
 #include "CurveDocument.h"
 #include "EnvelopeOverlay.h"
 #include "LightSourceList.h"
+#include "NearFieldView.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void AddCurveSeries(TChart &chart) {
     chart.AddSeries("reálná", clRed);
     chart.AddSeries("imaginární", clBlue);
     chart.AddOverlaySeries("obálka", EnvelopeColour(false), EnvelopePen);
+    chart.AddOverlaySeries("blízké pole", clRed, NearFieldPen);
 }
 
 void TSliderSeriesColours::MakeBlack() {
@@ -86,4 +88,19 @@ void PlotEnvelopeSeries(const TIntensityTable &envelope, TColor colour,
 void ClearEnvelopeSeries(const TPlotTargets &targets) {
     for (const auto &[chart, view] : targets.Charts())
         chart.Series(EnvelopeSeriesIndex).Clear();
+}
+
+void PlotNearFieldSeries(const TIntensityTable &nearField, const std::array<TColor, 2> &colours,
+                         const TPlotTargets &targets) {
+    ClearNearFieldSeries(targets);
+    std::size_t chartIndex = 0;
+    for (const auto &[chart, view] : targets.Charts()) {
+        chart.Series(NearFieldSeriesIndex).SetSeriesColor(colours[chartIndex++]);
+        PlotTableInto(nearField, chart, view, NearFieldSeriesIndex);
+    }
+}
+
+void ClearNearFieldSeries(const TPlotTargets &targets) {
+    for (const auto &[chart, view] : targets.Charts())
+        chart.Series(NearFieldSeriesIndex).Clear();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The charts' series, the one place that knows them by index: on both charts series 0 holds
 // the curve, series 1 the curve drawn beside a held one ("Fixuj"), series 2 the envelope
-// overlay. PlotCurve writes the document's live curve into them in the designed order: a draw
-// without "Fixuj" clears both curves and fills series 0, a draw with it keeps series 0 and
-// fills series 1 anew. The new curve takes its light's colour (a wavelength without one
+// overlay, series 3 the near field's. PlotCurve writes the document's live curve into them:
+// a draw without "Fixuj" clears both curves and fills series 0, a draw with it keeps series
+// 0 and fills series 1 anew. The new curve takes its light's colour (a wavelength without one
 // leaves the series' colour as the slider's light left it), black with "Jen černě".
 #include "ChartView.h"
 #include "ColorType.h"
@@ -29,10 +29,11 @@ struct TPlotTargets {
     }
 };
 
-// The envelope overlay's series (tests look at it too).
+// The overlays' series (tests look at them too).
 inline constexpr int EnvelopeSeriesIndex = 2;
+inline constexpr int NearFieldSeriesIndex = 3;
 
-// Adds the curves' and the envelope's series to a new chart.
+// Adds the curves' and the overlays' series to a new chart.
 void AddCurveSeries(TChart &chart);
 
 // The colours the two curve series had for the slider's light when a source's curve took
@@ -56,3 +57,8 @@ TColor CurveSeriesColour(const TCurveDocument &document, TCurveRole role, const 
 // The envelope overlay: a table's plotted points in the colour, in place of what it showed.
 void PlotEnvelopeSeries(const TIntensityTable &envelope, TColor colour, const TPlotTargets &targets);
 void ClearEnvelopeSeries(const TPlotTargets &targets);
+
+// The near field's overlay: a table's plotted points, in each chart's colour (Chart1's first).
+void PlotNearFieldSeries(const TIntensityTable &nearField, const std::array<TColor, 2> &colours,
+                         const TPlotTargets &targets);
+void ClearNearFieldSeries(const TPlotTargets &targets);

@@ -5,6 +5,7 @@
 #include "FringeStrip.h"
 #include "LegendOverlay.h"
 #include "ExactPeaksOverlay.h"
+#include "NearFieldView.h"
 #include "OrderMarksOverlay.h"
 #include "PatternFactsBox.h"
 #include "RulerOverlay.h"
@@ -53,6 +54,11 @@ constexpr std::array<TToolItem, AllTools.size()> Items{{
      "i úzká maxima, která body tabulky minou.",
      [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
          ShowExactPeaks(document, targets);
+     }},
+    {TTool::NearField, "NastrojeBlizkePole", "Blízké pole (Fresnel)",
+     "Čárkovaně intenzita na stínítku bez přiblížení vzdáleného pole (Fresnelovy integrály).",
+     [](const TCurveDocument &document, const TPlotTargets &, TToolScratch &scratch) {
+         scratch.nearField.Show(document);
      }},
     {TTool::PatternFacts, "NastrojeUdaje", "Údaje o obrazci",
      "Vpravo nahoře vzdálenost proužků, nejvyšší řád, chybějící řády, Fresnelovo číslo "

@@ -8,12 +8,14 @@
 #include <string_view>
 
 class TCurveDocument;
+class TNearFieldView;
 struct TIntensityTable;
 struct TPlotTargets;
 
-// What a tool's view may keep between draws: the envelope's table.
+// What a tool's view may keep between draws: the envelope's table, the near field's view.
 struct TToolScratch {
     TIntensityTable &envelope;
+    TNearFieldView &nearField;
 };
 
 struct TToolItem {

@@ -20,7 +20,7 @@ for expected in \
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "depends: $depends"
-for library in libqt6widgets6 libqcustomplot qt6-translations-l10n; do
+for library in libqt6widgets6 libqcustomplot libcerf qt6-translations-l10n; do
   grep -q "$library" <<< "$depends" || { echo "no dependency on $library" >&2; exit 1; }
 done
 

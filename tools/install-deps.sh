@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake make g++ pkg-config libsleef-dev
+  cmake make g++ pkg-config libsleef-dev libcerf-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev qt6-translations-l10n
   libqcustomplot-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core

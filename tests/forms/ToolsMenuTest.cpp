@@ -208,6 +208,38 @@ private slots:
         QCOMPARE(Window().Chart1->Series(EnvelopeSeriesIndex).Count(), 0);
     }
 
+    // "Blízké pole (Fresnel)" over the start-up curve: at once the corner note, then, computed
+    // off the GUI thread, the dashed near field at the curve's abscissae in its colour, within
+    // 1 % of the curve, since the start-up row's Fresnel number is 0,003 (the far field holds).
+    // Switched off, it goes.
+    void nearFieldComesAndGoesWithItsItem() {
+        QAction *item = Window().ToolItem(TTool::NearField);
+        QCOMPARE(item->objectName(), QStringLiteral("NastrojeBlizkePole"));
+        QCOMPARE(item->text(), QString::fromUtf8("Blízké pole (Fresnel)"));
+        DrawRange(Window(), "-30", "30");
+        item->setChecked(true);
+        for (TChart *chart : {Window().Chart1, Window().Chart2})
+            QCOMPARE(chart->LowerNote().Text(), QString::fromUtf8("počítám blízké pole… 0 %"));
+        for (TChart *chart : {Window().Chart1, Window().Chart2}) {
+            const TLineSeries &near = chart->Series(NearFieldSeriesIndex);
+            const TLineSeries &curve = chart->Series(0);
+            QTRY_VERIFY_WITH_TIMEOUT(near.Count() > 0, 60000);
+            QCOMPARE(near.Count(), curve.Count());
+            QCOMPARE(near.SeriesColor(), curve.SeriesColor());
+            QCOMPARE(near.Pen(), (TSeriesPen{1, TSeriesLineStyle::Dash}));
+            for (int i = 0; i < curve.Count(); ++i) {
+                QCOMPARE(near.XValue(i), curve.XValue(i));
+                QVERIFY2(std::abs(near.YValue(i) - curve.YValue(i)) <= 0.01, qPrintable(QString::number(i)));
+            }
+            QVERIFY(chart->LowerNote().Text().isEmpty());
+        }
+        item->setChecked(false);
+        for (TChart *chart : {Window().Chart1, Window().Chart2}) {
+            QCOMPARE(chart->Series(NearFieldSeriesIndex).Count(), 0);
+            QVERIFY(chart->LowerNote().Text().isEmpty());
+        }
+    }
+
     // The order marks appear at once for the last accepted draw and follow a zoom.
     void orderMarksAppearAndFollowZoom() {
         DrawRange(Window(), "-30", "30");

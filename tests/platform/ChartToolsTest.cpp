@@ -166,6 +166,7 @@ private slots:
             for (int k = 0; k <= 60; ++k)
                 overlay.AddXY(-3.0 + k / 10.0, 1.2 - k / 60.0);
             chart.SetNote(QStringLiteral("krok %1\nR = %2").arg(i).arg(i * 100));
+            chart.SetLowerNote(QStringLiteral("%1 %").arg(i * 10));
             chart.SetLegend({{clRed, QStringLiteral("λ = %1 nm").arg(500 + i)}});
             const auto before = wholeReplots.count();
             chart.Flush();
@@ -175,6 +176,35 @@ private slots:
             QCOMPARE(CountDifferingPixels(stepped, Grab(chart)), 0);
         }
         QVERIFY2(curvesOnly >= 8, qPrintable(QString::number(curvesOnly)));
+    }
+
+    // The notes sit in the plot area's left corners, 4 px in from its edges, and are drawn
+    // there: with both, the chart differs from a bare one inside their boxes only.
+    void notesSitInTheLeftCorners() {
+        TChart bare, noted;
+        for (TChart *chart : {&bare, &noted}) {
+            chart->resize(ProgramChartSize);
+            AddFringes(chart->AddSeries("reálná", clRed));
+        }
+        noted.SetNote(QStringLiteral("nahoře\ndva řádky"));
+        noted.SetLowerNote(QStringLiteral("dole 40 %"));
+        bare.Flush();
+        noted.Flush();
+        const QRect plot = noted.axisRect()->rect();
+        const QRect upper = noted.Note().BoxRect(), lower = noted.LowerNote().BoxRect();
+        QCOMPARE(upper.topLeft(), plot.topLeft() + QPoint(4, 4));
+        QCOMPARE(lower.bottomLeft(), plot.bottomLeft() + QPoint(4, -4));
+        QVERIFY(!upper.intersects(lower));
+        const QImage plain = Grab(bare), withNotes = Grab(noted);
+        bool lowerDrawn = false;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (plain.pixel(x, y) != withNotes.pixel(x, y)) {
+                    QVERIFY2(upper.contains(x, y) || lower.contains(x, y),
+                             qPrintable(QString("%1, %2").arg(x).arg(y)));
+                    lowerDrawn = lowerDrawn || lower.contains(x, y);
+                }
+        QVERIFY(lowerDrawn);
     }
 
     // A label is centred on its mark, or shifted in just enough to stay inside the plot area.
