@@ -33,6 +33,8 @@ screenshot: build
 	bash tools/screenshot-sources.sh $(BUILD)/app/pruhovka docs/sources-white.png white
 	bash tools/screenshot-sources.sh $(BUILD)/app/pruhovka docs/sources-sodium.png sodium
 	bash tools/screenshot-measure.sh $(BUILD)/app/pruhovka docs/measure.png
+	bash tools/screenshot-screen.sh $(BUILD)/app/pruhovka docs/screen.png
+	bash tools/screenshot-nearfield.sh $(BUILD)/app/pruhovka docs/nearfield.png
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))

@@ -83,7 +83,7 @@ void AddMenuItemPlaces(TGeometryFile &file, const QMenu &menu) {
     file.Comment("The places of the items in the menu \"" + menu.title().toStdString() + "\".");
     int place = 0;
     for (QAction *item : menu.actions()) {
-        if (item->isSeparator())
+        if (item->isSeparator() || !item->isVisible())
             continue;
         ++place;
         const QObject &named = item->menu() ? static_cast<const QObject &>(*item->menu()) : *item;
@@ -108,16 +108,20 @@ std::string GeometryText(const Tzakladni &window) {
     const QRect chart = window.Chart1->geometry();
     file.AddPoint("CHART", chart.topLeft());
     file.AddSize("CHART", chart.size());
-    const std::array<const QWidget *, 4> clickedControls{window.Button1, window.Button4,
+    const std::array<const QWidget *, 6> clickedControls{window.Button1, window.Button4,
+                                                         window.Edit1, window.Edit2,
                                                          window.Edit3, window.CheckBox2};
     for (const QWidget *control : clickedControls)
         file.AddPoint(ShellName(*control), ClientCentre(window, *control));
-    const QScrollBar &wavelength = *window.ScrollBar(TSliderRow::Wavelength);
-    file.AddPoint(ShellName(wavelength) + "_LEFT_ARROW",
-                  ArrowCentre(window, wavelength, QStyle::SC_ScrollBarSubLine));
-    const QScrollBar &count = *window.ScrollBar(TSliderRow::ApertureCount);
-    file.AddPoint(ShellName(count) + "_RIGHT_ARROW",
-                  ArrowCentre(window, count, QStyle::SC_ScrollBarAddLine));
+    for (const TSliderRow row : {TSliderRow::ScreenDistance, TSliderRow::ApertureCount,
+                                 TSliderRow::Spacing, TSliderRow::Wavelength,
+                                 TSliderRow::ApertureSize}) {
+        const QScrollBar &slider = *window.ScrollBar(row);
+        file.AddPoint(ShellName(slider) + "_LEFT_ARROW",
+                      ArrowCentre(window, slider, QStyle::SC_ScrollBarSubLine));
+        file.AddPoint(ShellName(slider) + "_RIGHT_ARROW",
+                      ArrowCentre(window, slider, QStyle::SC_ScrollBarAddLine));
+    }
     for (QAction *item : {window.Npovda1, window.Oprogramu1})
         file.AddPoint(ShellName(*item), MenuItemCentre(window, item));
     const QMenu &tools = *window.findChild<QMenu *>(QStringLiteral("Nastroje"));

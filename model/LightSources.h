@@ -21,6 +21,8 @@ enum class TLightSource {
 struct TSpectralLine {
     double wavelengthNm;
     double weight; // relative intensity; only ratios matter
+
+    bool operator==(const TSpectralLine &) const = default;
 };
 
 // The colour temperature of the standard incandescent illuminant (CIE illuminant A), K.

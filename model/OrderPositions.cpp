@@ -16,10 +16,8 @@ bool OrderExists(const TSetup &s, long long m) {
     return std::abs(OrderSine(s, m)) < 1.0;
 }
 
-// D * tan(asin(sine)), written so that it stays accurate as |sine| approaches 1.
 double OrderPosition(const TSetup &s, long long m) {
-    const double sine = OrderSine(s, m);
-    return s.D * sine / std::sqrt((1.0 - sine) * (1.0 + sine));
+    return ScreenPositionOfSine(OrderSine(s, m), s.D);
 }
 
 bool InRange(double x, double xmin, double xmax) {
@@ -43,6 +41,10 @@ double FractionalOrder(const TSetup &s, double x) {
 }
 
 } // namespace
+
+double ScreenPositionOfSine(double sine, double D) {
+    return D * sine / std::sqrt((1.0 - sine) * (1.0 + sine));
+}
 
 TOrderSpan OrdersInRange(const TSetup &setup, double xmin, double xmax) {
     const bool usable = setup.D > 0.0 && setup.d > 0.0 && setup.lambda > 0.0 &&

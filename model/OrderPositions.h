@@ -7,6 +7,10 @@
 
 #include <vector>
 
+// D * tan(asin(sine)), the screen position (m) at which sin(theta) is sine (|sine| < 1),
+// written so that it stays accurate as |sine| approaches 1.
+double ScreenPositionOfSine(double sine, double D);
+
 // The lowest and highest order inside [xmin, xmax] (metres); empty when there is none.
 // A wide range can hold up to 2 * d / lambda orders: the count lets the caller decide before
 // building the marks.

@@ -24,11 +24,12 @@ std::optional<double> FirstOrderPosition(const TSetup &setup) {
     const double sine = setup.lambda / setup.d;
     if (!(sine < 1.0))
         return std::nullopt;
-    return setup.D * sine / std::sqrt((1.0 - sine) * (1.0 + sine));
+    return ScreenPositionOfSine(sine, setup.D);
 }
 
 long long HighestExistingOrder(const TSetup &setup) {
-    return static_cast<long long>(std::floor(setup.d / setup.lambda * (1.0 + WholeNumberTolerance)));
+    const double ratio = setup.d / setup.lambda;
+    return std::max(0LL, static_cast<long long>(std::ceil(ratio * (1.0 - WholeNumberTolerance))) - 1);
 }
 
 std::optional<long long> MissingOrderStep(const TSetup &setup) {
@@ -44,18 +45,28 @@ bool IsMissingOrder(const TSetup &setup, long long m) {
     return step && m != 0 && m % *step == 0;
 }
 
-std::vector<long long> MissingOrdersInRange(const TSetup &setup, double xmin, double xmax) {
+std::vector<long long> MissingOrdersInRange(const TSetup &setup, double xmin, double xmax,
+                                           std::size_t most) {
     std::vector<long long> missing;
     const std::optional<long long> step = MissingOrderStep(setup);
-    if (!step)
-        return missing;
     const TOrderSpan span = OrdersInRange(setup, xmin, xmax);
-    // The first multiple of the step at or after the span's start.
-    long long m = span.first >= 0 ? (span.first + *step - 1) / *step * *step
-                                  : -(-span.first / *step * *step);
-    for (; m <= span.last; m += *step)
-        if (m != 0)
-            missing.push_back(m);
+    if (!step || span.empty())
+        return missing;
+    // The k-th multiple on each side, k = 1, 2, ..., from the first one inside the span.
+    const long long n = *step;
+    long long positive = std::max(1LL, (span.first + n - 1) / n);
+    long long negative = std::max(1LL, (-span.last + n - 1) / n);
+    while (missing.size() < most) {
+        const bool positiveIn = positive <= span.last / n;
+        const bool negativeIn = -negative >= span.first / n;
+        if (!positiveIn && !negativeIn)
+            break;
+        if (positiveIn && (!negativeIn || positive <= negative))
+            missing.push_back(n * positive++);
+        else
+            missing.push_back(-n * negative++);
+    }
+    std::sort(missing.begin(), missing.end());
     return missing;
 }
 
@@ -73,8 +84,11 @@ TFarFieldValidity FarFieldValidity(double fresnelNumber) {
 }
 
 double PrincipalMaximumWidth(const TSetup &setup) {
-    const double widest = setup.M > 1.0 ? std::max(setup.M * setup.d, setup.p) : setup.p;
-    return setup.lambda * setup.D / widest;
+    return setup.lambda * setup.D / WidestStructure(setup);
+}
+
+double WidestStructure(const TSetup &setup) {
+    return setup.M > 1.0 ? std::max(setup.M * setup.d, setup.p) : setup.p;
 }
 
 bool Undersampled(const TSetup &setup, double dx) {

@@ -5,6 +5,7 @@
 // structure a table must resolve, and the setups the far-field formula describes poorly.
 #include "Setup.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -15,7 +16,8 @@ double FringeSpacing(const TSetup &setup);
 // lambda >= d.
 std::optional<double> FirstOrderPosition(const TSetup &setup);
 
-// The highest order that exists, the largest whole m with m <= d / lambda.
+// The highest order that exists, the largest whole m with m < d / lambda (at m = d / lambda
+// the order would run along the screen).
 long long HighestExistingOrder(const TSetup &setup);
 
 // d / p when it is a whole number n >= 1 (to a few roundings): the orders m = +-n, +-2n, ...
@@ -26,8 +28,10 @@ std::optional<long long> MissingOrderStep(const TSetup &setup);
 bool IsMissingOrder(const TSetup &setup, long long m);
 
 // The missing orders (m != 0) whose principal maxima lie on the screen in [xmin, xmax], m,
-// ascending; empty unless d / p is a whole number.
-std::vector<long long> MissingOrdersInRange(const TSetup &setup, double xmin, double xmax);
+// at most `most` of them, those nearest the axis, ascending; empty unless d / p is a whole
+// number.
+std::vector<long long> MissingOrdersInRange(const TSetup &setup, double xmin, double xmax,
+                                           std::size_t most);
 
 // N_F = (W / 2)^2 / (lambda * D) of the whole row, W = (M - 1) * d + p.
 double FresnelNumber(const TSetup &setup);
@@ -41,6 +45,9 @@ TFarFieldValidity FarFieldValidity(double fresnelNumber);
 // (from the peak to the first zero; the full width at half maximum is 0.89 of it), or over
 // the aperture p where that is wider than the row (a single aperture's central maximum).
 double PrincipalMaximumWidth(const TSetup &setup);
+
+// The length that decides that width: the row's M * d, or a single aperture's p.
+double WidestStructure(const TSetup &setup);
 
 // Whether a table with steps of dx (m) is too coarse to show the principal maxima: a step
 // longer than a quarter of their width.

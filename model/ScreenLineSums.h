@@ -16,6 +16,7 @@ class TScreenLineSums {
 public:
     // Keeps a reference to the lines.
     TScreenLineSums(const TSetup &setup, const std::vector<TScreenLine> &lines);
+    TScreenLineSums(const TSetup &, std::vector<TScreenLine> &&) = delete; // keeps a reference
 
     // Adds each line's weighted intensity at the run's pixels to its sums, channels of them.
     void Add(TVectorWidth width, const TScreenRun &run, std::size_t channels) const;

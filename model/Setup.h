@@ -10,6 +10,8 @@ struct TSetup {
     double d = 0.0;      // spacing of neighbouring apertures, m
     double lambda = 0.0; // wavelength, m
     double p = 0.0;      // aperture size along the row, m
+
+    bool operator==(const TSetup &) const = default;
 };
 
 // The screen range and its step count.

@@ -1,6 +1,8 @@
 #include "SpanExtremes.h"
 
 #include "MixedLightIntensity.h"
+#include "OrderPositions.h"
+#include "PatternFacts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,15 +18,10 @@ double SineOf(double x, double D) {
     return x / std::sqrt(D * D + x * x);
 }
 
-double PositionOf(double sine, double D) {
-    return D * sine / std::sqrt((1.0 - sine) * (1.0 + sine));
-}
-
 // The narrowest lobe, in sin(theta): of the array factor at the shortest line, or of one
 // aperture.
 double LobeSine(const TSetup &setup, double shortestLambda) {
-    const double widest = setup.M > 1.0 ? std::max(setup.M * setup.d, setup.p) : setup.p;
-    return shortestLambda / widest;
+    return shortestLambda / WidestStructure(setup);
 }
 
 struct TSample {
@@ -80,6 +77,26 @@ void AddOrderSines(std::vector<double> &sines, const TSetup &setup, double lambd
     }
 }
 
+// The principal maxima strictly inside a span, at most MaxPrincipalMaxima of them, those
+// nearest the axis (where the envelope is highest); none for one aperture, which has no array
+// factor.
+std::vector<double> SpanOrderSines(const TSetup &setup, const std::vector<TSpectralLine> &lines,
+                                   double from, double to) {
+    std::vector<double> orders;
+    if (setup.M <= 1.0)
+        return orders;
+    for (const TSpectralLine &line : lines)
+        AddOrderSines(orders, setup, Lambda(line), from, to);
+    std::erase_if(orders, [&](double sine) { return !(from < sine && sine < to); });
+    const auto cap = static_cast<std::size_t>(MaxPrincipalMaxima);
+    if (orders.size() > cap) {
+        std::nth_element(orders.begin(), orders.begin() + cap, orders.end(),
+                         [](double a, double b) { return std::abs(a) < std::abs(b); });
+        orders.resize(cap);
+    }
+    return orders;
+}
+
 std::vector<double> RawAt(const TSetup &setup, const std::vector<TSpectralLine> &lines,
                           const std::vector<TSample> &samples) {
     std::vector<double> sines(samples.size());
@@ -108,12 +125,8 @@ void AddSpanSamples(std::vector<TSample> &samples, const TSetup &setup,
                 if (from + edge < *zero && *zero < to - edge)
                     samples.push_back({*zero, false});
     }
-    std::vector<double> orders;
-    for (const TSpectralLine &line : lines)
-        AddOrderSines(orders, setup, Lambda(line), from, to);
-    for (const double sine : orders)
-        if (from < sine && sine < to)
-            samples.push_back({sine, false});
+    for (const double sine : SpanOrderSines(setup, lines, from, to))
+        samples.push_back({sine, false});
     samples.push_back({to, true});
     const auto bySine = [](const TSample &a, const TSample &b) { return a.sine < b.sine; };
     const auto first = samples.begin() + static_cast<std::ptrdiff_t>(begin);
@@ -133,7 +146,7 @@ TSpanExtremes InteriorExtremes(const std::vector<TSample> &samples, const std::v
     const auto point = [&](std::size_t i) -> std::optional<TSpanPoint> {
         if (samples[i].end)
             return std::nullopt;
-        return TSpanPoint{PositionOf(samples[i].sine, D), raw[i]};
+        return TSpanPoint{ScreenPositionOfSine(samples[i].sine, D), raw[i]};
     };
     return {point(lowest), point(highest)};
 }
@@ -174,6 +187,6 @@ std::vector<TSpanPoint> PrincipalMaxima(const TSetup &setup, const std::vector<T
     const std::vector<double> raw = RawAt(setup, lines, samples);
     std::vector<TSpanPoint> maxima;
     for (std::size_t i = 0; i < samples.size(); ++i)
-        maxima.push_back({PositionOf(samples[i].sine, setup.D), raw[i]});
+        maxima.push_back({ScreenPositionOfSine(samples[i].sine, setup.D), raw[i]});
     return maxima;
 }

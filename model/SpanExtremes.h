@@ -44,7 +44,9 @@ std::vector<TSpanExtremes> InteriorSpanExtremes(const TSetup &setup,
                                                 const std::vector<TScreenSpan> &spans);
 
 // Every line's principal maxima in [xmin, xmax] with their raw intensities, at most
-// MaxPrincipalMaxima orders per line (those nearest the axis).
-inline constexpr long long MaxPrincipalMaxima = 4096;
+// MaxPrincipalMaxima orders per line: those nearest the axis, where the envelope is highest
+// (a span takes as many of all its lines' together). White light's lines far out of a coarse
+// grating have thousands of orders in a pixel column.
+inline constexpr long long MaxPrincipalMaxima = 64;
 std::vector<TSpanPoint> PrincipalMaxima(const TSetup &setup, const std::vector<TSpectralLine> &lines,
                                         double xmin, double xmax);

@@ -256,7 +256,8 @@ void TChart::HandPointsToGraph(const TLineSeries &series, QCPGraph &graph) {
                                 DeviceGridFor(pen.widthF(), ratio).offset};
     const std::vector<double> &x = series.XValues(), &y = series.YValues();
     const std::vector<std::size_t> kept = DecimateToPixelColumns(x, y, columns);
-    if (const TChartExactDrawing *exact = series.ExactDrawing()) {
+    const TChartExactDrawing *exact = series.ExactDrawing();
+    if (exact && !x.empty() && UsableColumns(columns)) {
         HandExactPointsToGraph(series, *exact, kept, columns, graph);
         return;
     }

@@ -136,7 +136,8 @@ void TChartCursors::DrawHover(QPainter &painter, const QFont &font, const QCPAxi
     if (text.isEmpty())
         return;
     const QSize size = TextBoxSize(font, text);
-    DrawTextBox(painter, font, LabelCorner(column, hoverAt_->y() + 12, size, plotArea), text);
+    DrawTextBox(painter, font, QRect(LabelCorner(column, hoverAt_->y() + 12, size, plotArea), size),
+                text);
 }
 
 void TChartCursors::DrawRuler(QPainter &painter, const QFont &font, const QCPAxis &x,
@@ -157,5 +158,6 @@ void TChartCursors::DrawRuler(QPainter &painter, const QFont &font, const QCPAxi
     const QSize size = TextBoxSize(font, text);
     const int top = upperRightTaken.isEmpty() ? plotArea.top() + Margin
                                               : upperRightTaken.bottom() + 1 + Margin;
-    DrawTextBox(painter, font, QPoint(plotArea.right() - Margin - size.width(), top), text);
+    DrawTextBox(painter, font, QRect(QPoint(plotArea.right() - Margin - size.width(), top), size),
+                text);
 }

@@ -7,11 +7,6 @@
 
 namespace {
 
-bool Usable(const TChartColumns &columns) {
-    return columns.width > 0 && std::isfinite(columns.lower) && std::isfinite(columns.upper) &&
-           columns.upper > columns.lower;
-}
-
 std::vector<std::size_t> AllIndices(std::size_t count) {
     std::vector<std::size_t> all(count);
     std::iota(all.begin(), all.end(), std::size_t{0});
@@ -27,11 +22,16 @@ void AppendInOrder(std::vector<std::size_t> &kept, std::array<std::size_t, 4> co
 
 } // namespace
 
+bool UsableColumns(const TChartColumns &columns) {
+    return columns.width > 0 && std::isfinite(columns.lower) && std::isfinite(columns.upper) &&
+           columns.upper > columns.lower;
+}
+
 std::vector<std::size_t> DecimateToPixelColumns(std::span<const double> x,
                                                 std::span<const double> y,
                                                 const TChartColumns &columns) {
     const std::size_t count = std::min(x.size(), y.size());
-    if (!Usable(columns))
+    if (!UsableColumns(columns))
         return AllIndices(count);
 
     const auto columnOf = [&](double value) { return DeviceColumnOf(columns, value); };

@@ -21,6 +21,9 @@ struct TChartColumns {
     double offset = 0.0;
 };
 
+// Whether the columns can be told apart: a plot area of some width over a finite range.
+bool UsableColumns(const TChartColumns &columns);
+
 // The device column a value of the bottom axis falls in: as QCustomPlot computes its pixel,
 // rounded as the aliased segment ends are. Inline: the thinning asks it of every point.
 inline double DeviceColumnOf(const TChartColumns &columns, double value) {

@@ -22,11 +22,21 @@ void TChartNote::applyDefaultAntialiasingHint(QCPPainter *painter) const {
     painter->setAntialiasing(false);
 }
 
+// Measured once per text and font: the box is asked for at every paint and replot.
+QSize TChartNote::TextSize() const {
+    const QFont &font = mParentPlot->font();
+    if (!measured_ || measuredFont_ != font) {
+        measured_ = TextBoxSize(font, text_);
+        measuredFont_ = font;
+    }
+    return *measured_;
+}
+
 QRect TChartNote::BoxRect() const {
     if (text_.isEmpty())
         return {};
     const QRect area = mParentPlot->axisRect()->rect();
-    const QSize size = TextBoxSize(mParentPlot->font(), text_);
+    const QSize size = TextSize();
     const int left = corner_ == TChartCorner::UpperRight ? area.right() + 1 - Margin - size.width()
                                                          : area.left() + Margin;
     if (corner_ == TChartCorner::LowerLeft)
@@ -46,5 +56,5 @@ QRect TChartNote::BoxRect() const {
 
 void TChartNote::draw(QCPPainter *painter) {
     if (!text_.isEmpty())
-        DrawTextBox(*painter, mParentPlot->font(), BoxRect().topLeft(), text_);
+        DrawTextBox(*painter, mParentPlot->font(), BoxRect(), text_);
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 enum class TChartCorner { UpperLeft, UpperRight, LowerLeft };
@@ -19,7 +20,10 @@ public:
                         std::function<std::vector<QRect>()> avoid = {});
 
     // Lines separated by '\n'; empty draws nothing.
-    void SetText(const QString &text) { text_ = text; }
+    void SetText(const QString &text) {
+        text_ = text;
+        measured_.reset();
+    }
     const QString &Text() const { return text_; }
     // Where the box is drawn, in widget pixels; empty without a text.
     QRect BoxRect() const;
@@ -32,5 +36,9 @@ protected:
 private:
     TChartCorner corner_;
     std::function<std::vector<QRect>()> avoid_;
+    QSize TextSize() const;
+
     QString text_;
+    mutable std::optional<QSize> measured_; // TextBoxSize of the text in measuredFont_
+    mutable QFont measuredFont_;
 };

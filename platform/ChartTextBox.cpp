@@ -15,8 +15,7 @@ QSize TextBoxSize(const QFont &font, const QString &text) {
     return textRect.size() + QSize(2 * Padding, 2 * Padding);
 }
 
-void DrawTextBox(QPainter &painter, const QFont &font, QPoint topLeft, const QString &text) {
-    const QRect box(topLeft, TextBoxSize(font, text));
+void DrawTextBox(QPainter &painter, const QFont &font, const QRect &box, const QString &text) {
     painter.save();
     painter.setPen(QColor(160, 160, 160));
     painter.setBrush(Qt::white);

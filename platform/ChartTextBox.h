@@ -10,5 +10,5 @@ class QPainter;
 // The box's size for the text, its lines separated by '\n'.
 QSize TextBoxSize(const QFont &font, const QString &text);
 
-// The box with its top left corner at topLeft.
-void DrawTextBox(QPainter &painter, const QFont &font, QPoint topLeft, const QString &text);
+// The box, of TextBoxSize's size for the text.
+void DrawTextBox(QPainter &painter, const QFont &font, const QRect &box, const QString &text);

@@ -1,12 +1,15 @@
 #include "ExactPeaksOverlay.h"
 
 #include "Chart.h"
+#include "ChartView.h"
 #include "CurveDocument.h"
 #include "MixedLightIntensity.h"
 #include "PlotCurve.h"
 #include "SpanExtremes.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -20,9 +23,10 @@ struct TNormalisation {
     std::optional<TSpanPoint> peak; // the exact maximum where the table's points miss it
 };
 
-TNormalisation Normalisation(const TCurve &curve) {
+// None where the curve is zero throughout: nothing to normalise by.
+std::optional<TNormalisation> Normalisation(const TCurve &curve) {
     const TIntensityTable &table = *curve.table;
-    const auto largest = std::max_element(table.I.begin(), table.I.begin() + table.count);
+    const auto largest = std::max_element(table.I.begin() + 1, table.I.begin() + table.count);
     const double tableX = table.x[static_cast<std::size_t>(largest - table.I.begin())];
     const double tableRaw = MixedLightRawIntensities(curve.setup, curve.lines, {tableX}).front();
     std::optional<TSpanPoint> peak;
@@ -30,9 +34,11 @@ TNormalisation Normalisation(const TCurve &curve) {
          PrincipalMaxima(curve.setup, curve.lines, table.x[1], table.x[table.count - 1]))
         if (maximum.raw > tableRaw * (1.0 + SameMaximum) && (!peak || maximum.raw > peak->raw))
             peak = maximum;
-    if (!peak || !(tableRaw > 0.0))
-        return {tableRaw, 1.0, std::nullopt};
-    return {peak->raw, tableRaw / peak->raw, peak};
+    if (!(tableRaw > 0.0) || !std::isfinite(tableRaw))
+        return std::nullopt;
+    if (!peak)
+        return TNormalisation{tableRaw, 1.0, std::nullopt};
+    return TNormalisation{peak->raw, tableRaw / peak->raw, peak};
 }
 
 double ViewValue(double x, TChartView view, double D) {
@@ -90,12 +96,9 @@ std::vector<TChartColumnExtremes> ColumnExtremes(const TExactCurve &curve,
     return extremes;
 }
 
-} // namespace
-
-std::optional<TChartExactDrawing> ExactCurveDrawing(const TCurve &curve, TChartView view) {
-    if (curve.table->count < 2 || curve.lines.empty())
-        return std::nullopt;
-    const TNormalisation normalisation = Normalisation(curve);
+// The drawing of a curve in a chart view, normalised as given.
+TChartExactDrawing ExactCurveDrawing(const TCurve &curve, TChartView view,
+                                     const TNormalisation &normalisation) {
     TChartExactDrawing drawing;
     drawing.scale = normalisation.scale;
     drawing.top = normalisation.peak ? 1.0 : 0.0;
@@ -108,13 +111,32 @@ std::optional<TChartExactDrawing> ExactCurveDrawing(const TCurve &curve, TChartV
     return drawing;
 }
 
+// The curve each of the two curve series shows: the live one in its series, and the held one
+// in the first while the live one is drawn beside it.
+std::array<const TCurve *, 2> ShownCurves(const TCurveDocument &document) {
+    std::array<const TCurve *, 2> shown{};
+    shown[std::size_t(CurveSeriesIndex(document, TCurveRole::Live))] = document.Live();
+    if (document.LiveDrawnHolding())
+        shown[std::size_t(CurveSeriesIndex(document, TCurveRole::Held))] = document.Held();
+    return shown;
+}
+
+} // namespace
+
 void ShowExactPeaks(const TCurveDocument &document, const TPlotTargets &targets) {
     const bool on = document.Tools().IsOn(TTool::ExactPeaks);
-    for (const auto &[chart, view] : targets.Charts()) {
-        for (const TCurveRole role : {TCurveRole::Held, TCurveRole::Live}) {
-            TLineSeries &series = chart.Series(CurveSeriesIndex(document, role));
-            const TCurve *curve = document.Curve(role);
-            series.SetExactDrawing(on && curve ? ExactCurveDrawing(*curve, view) : std::nullopt);
+    const std::array<const TCurve *, 2> shown = ShownCurves(document);
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        const TCurve *curve = on ? shown[index] : nullptr;
+        const bool drawable = curve && curve->table->count >= 2 && !curve->lines.empty();
+        const std::optional<TNormalisation> normalisation =
+            drawable ? Normalisation(*curve) : std::nullopt;
+        for (const auto &[chart, view] : targets.Charts()) {
+            TLineSeries &series = chart.Series(int(index));
+            if (normalisation)
+                series.SetExactDrawing(ExactCurveDrawing(*curve, view, *normalisation));
+            else
+                series.SetExactDrawing(std::nullopt);
         }
     }
 }

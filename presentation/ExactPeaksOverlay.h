@@ -8,19 +8,11 @@
 // a maximum it stepped over). The table, the readout and the copied data stay the table's:
 // only the drawing changes, and the charts' corner note says so. The columns follow zoom and
 // pan, as the chart asks for them at every flush.
-#include "ChartColumnExtremes.h"
-#include "ChartView.h"
-
-#include <optional>
 
 class TCurveDocument;
-struct TCurve;
 struct TPlotTargets;
 
 // The note in the charts' corner while the tool is on.
 inline constexpr const char *ExactPeaksNote = "kresleno přesně po pixelech";
-
-// The exact drawing of a curve in a chart view; none for a table of fewer than two points.
-std::optional<TChartExactDrawing> ExactCurveDrawing(const TCurve &curve, TChartView view);
 
 void ShowExactPeaks(const TCurveDocument &document, const TPlotTargets &targets);

@@ -8,17 +8,6 @@
 
 namespace {
 
-bool SameSetup(const TSetup &a, const TSetup &b) {
-    return a.D == b.D && a.M == b.M && a.d == b.d && a.lambda == b.lambda && a.p == b.p;
-}
-
-bool SameLines(const std::vector<TSpectralLine> &a, const std::vector<TSpectralLine> &b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const TSpectralLine &l, const TSpectralLine &r) {
-                          return l.wavelengthNm == r.wavelengthNm && l.weight == r.weight;
-                      });
-}
-
 // The far-field curve's positions and angles, for the near field to be computed at.
 std::unique_ptr<TIntensityTable> Positions(const TIntensityTable &curve) {
     auto table = std::make_unique<TIntensityTable>();
@@ -51,8 +40,8 @@ void TNearFieldView::Show(const TCurveDocument &document) {
     for (const auto &[target, view] : targets_.Charts())
         colours_[chart++] = CurveSeriesColour(document, TCurveRole::Live, target);
     const TIntensityTable &positions = *live->table;
-    const bool same = computedFor_ && SameSetup(computedFor_->setup, live->setup) &&
-                      SameLines(computedFor_->lines, live->lines) &&
+    const bool same = computedFor_ && computedFor_->setup == live->setup &&
+                      computedFor_->lines == live->lines &&
                       std::equal(computedFor_->x.begin(), computedFor_->x.end(),
                                  positions.x.begin(), positions.x.begin() + positions.count);
     if (!same)

@@ -16,12 +16,18 @@ namespace {
 // Missing orders (a pair +-m as one) listed before the list ends in an ellipsis.
 constexpr std::size_t ListedMissingOrders = 6;
 
-// A number to about three significant digits: N_F spans many decades.
+// A number to three significant digits; below 0,001 (N_F spans many decades) as "2,5·10⁻⁷".
 std::string ThreeDigits(double value) {
     if (value == 0.0 || !std::isfinite(value))
         return DecimalsText(value, 0);
     const int magnitude = static_cast<int>(std::floor(std::log10(std::abs(value))));
-    return DecimalsText(value, std::clamp(2 - magnitude, 0, 9));
+    if (magnitude >= -3)
+        return DecimalsText(value, std::max(0, 2 - magnitude));
+    static const char *const Superscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string exponent = "⁻";
+    for (const char digit : std::to_string(-magnitude))
+        exponent += Superscripts[digit - '0'];
+    return DecimalsText(value / std::pow(10.0, magnitude), 1) + "·10" + exponent;
 }
 
 std::string MmText(double metres) {
@@ -74,7 +80,7 @@ std::string HighestOrderLine(const TLineSetups &setups) {
     const TLineSetups ascending{setups.longest, setups.shortest, setups.oneWavelength};
     const std::string m = SpanText(
         ascending, [](const TSetup &s) { return std::to_string(HighestExistingOrder(s)); });
-    return "Nejvyšší řád m = " + m + " (m ≤ d/λ)";
+    return "Nejvyšší řád m = " + m + " (m < d/λ)";
 }
 
 // The orders nearest the axis first, a pair m and -m as "±m".
@@ -100,7 +106,7 @@ std::string OrderListText(std::vector<long long> orders) {
 }
 
 std::string MissingOrdersLine(const TSetup &shortest, double xmin, double xmax) {
-    const std::vector<long long> missing = MissingOrdersInRange(shortest, xmin, xmax);
+    const std::vector<long long> missing = MissingOrdersInRange(shortest, xmin, xmax, 2 * ListedMissingOrders + 2);
     if (missing.empty())
         return {};
     return "Chybí řády " + OrderListText(missing) + " (d/p = " +

@@ -9,17 +9,6 @@
 
 namespace {
 
-bool SameLines(const std::vector<TSpectralLine> &a, const std::vector<TSpectralLine> &b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const TSpectralLine &l, const TSpectralLine &m) {
-                          return l.wavelengthNm == m.wavelengthNm && l.weight == m.weight;
-                      });
-}
-
-bool SameSetup(const TSetup &a, const TSetup &b) {
-    return a.D == b.D && a.M == b.M && a.d == b.d && a.lambda == b.lambda && a.p == b.p;
-}
-
 bool IsInvisible(const TScreenPattern &pattern) {
     return !pattern.trueColour && !pattern.lineColour;
 }
@@ -71,8 +60,8 @@ void TScreenView::Show(const TCurveDocument &document, const TChart &shownChart,
 }
 
 bool TScreenView::HeldIsCurrent(const TCurve &held, const TScreenPixelGrid &grid) const {
-    return heldSource_ && SameSetup(heldSource_->setup, held.setup) &&
-           SameLines(heldSource_->lines, held.lines) && heldSource_->grid == grid;
+    return heldSource_ && heldSource_->setup == held.setup &&
+           heldSource_->lines == held.lines && heldSource_->grid == grid;
 }
 
 void TScreenView::ComputePattern(const TCurve &curve, const TScreenPixelGrid &grid,

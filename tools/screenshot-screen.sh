@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the program under Xvfb, sets M = 5, draws, opens "Pohled na stínítko" from the menu
-# "Nástroje", puts the screen window beside the main window and saves a PNG of the screen.
+# Starts the program under Xvfb, chooses the example "Bílé světlo na mřížce" (white light on a
+# grating of five), opens "Pohled na stínítko" from the menu "Nástroje" (its exposure "Jako oko"
+# at start-up), puts the screen window beside the main window and saves a PNG of the screen.
 # Usage: tools/screenshot-screen.sh BINARY OUTPUT.png
 set -euo pipefail
 source "$(dirname "$0")/xvfb-lib.sh"
@@ -12,10 +13,7 @@ trap stop_all EXIT
 start_xvfb
 start_window_manager
 start_main_window "$binary" LANG=cs_CZ.UTF-8
-for _ in 1 2 3; do # M from 2 to 5
-  click_client "$SCROLLBAR2_RIGHT_ARROW_X" "$SCROLLBAR2_RIGHT_ARROW_Y"
-done
-click_client "$BUTTON1_X" "$BUTTON1_Y" # "Vykresli"
+choose_in_tools_menu "$NASTROJE_ITEM_PRIKLADY" 7 # "Bílé světlo na mřížce", drawn at once
 sleep 0.5
 choose_in_tools_menu "$NASTROJE_ITEM_NASTROJESTINITKO"
 wait_until "$WAIT_SECONDS" eval 'xdotool search --name "^Stínítko$" > /dev/null'

@@ -32,7 +32,7 @@ private slots:
         QTest::addColumn<double>("lambda");
         QTest::addColumn<int>("highest");
         QTest::newRow("start-up: 183.15") << 0.1e-3 << 546e-9 << 183;
-        QTest::newRow("d / lambda whole: 2 at 90 degrees") << 1.0e-6 << 500e-9 << 2;
+        QTest::newRow("d / lambda whole: order 2 would run along the screen") << 1.0e-6 << 500e-9 << 1;
         QTest::newRow("lambda > d: only the zeroth") << 0.4e-6 << 500e-9 << 0;
     }
     void highestOrder() {
@@ -60,11 +60,20 @@ private slots:
         QFETCH(double, xmax);
         QFETCH(QList<long long>, missing);
         const TSetup s{2.0, 5.0, d, 546e-9, p};
-        const std::vector<long long> found = MissingOrdersInRange(s, -xmax, xmax);
+        const std::vector<long long> found = MissingOrdersInRange(s, -xmax, xmax, 100);
         QCOMPARE(QList<long long>(found.begin(), found.end()), missing);
         for (long long m : missing)
             QVERIFY(IsMissingOrder(s, m));
         QVERIFY(!IsMissingOrder(s, 0));
+    }
+
+    // Of a huge number of missing orders only those nearest the axis, at once.
+    void missingOrdersNearestTheAxis() {
+        const TSetup s{0.1, 5.0, 1e-3, 10e-9, 1e-3}; // every order but 0, 10^5 to each side
+        const std::vector<long long> found = MissingOrdersInRange(s, -5.0, 1.0, 5);
+        QCOMPARE(QList<long long>(found.begin(), found.end()), (QList<long long>{-2, -1, 1, 2, 3}));
+        const std::vector<long long> oneSide = MissingOrdersInRange(s, 0.0005, 1.0, 3);
+        QCOMPARE(QList<long long>(oneSide.begin(), oneSide.end()), (QList<long long>{500, 501, 502})); // order m at m µm
     }
 
     // N_F = (W/2)^2 / (lambda D), W = (M - 1) d + p.

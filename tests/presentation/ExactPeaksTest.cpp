@@ -98,8 +98,6 @@ private slots:
         f.views.ShowTools(f.document);
         QCOMPARE(Drawn(f.chart1), position);
         QCOMPARE(Drawn(f.chart2), angle);
-        f.SetTools({});
-        f.Draw(-30, 30, 1500);
         ToolsFixture fine(FineGrating);
         fine.Draw(-30, 30, 1500);
         const QVector<QPointF> table = Drawn(fine.chart1);
@@ -126,6 +124,23 @@ private slots:
                 highestElsewhere = std::max(highestElsewhere, p.y());
         QVERIFY(highestElsewhere < 1.0);
         QVERIFY(f.chart1.yAxis->range().upper >= 1.0);
+    }
+
+    // A held curve keeps its exact drawing beside the live one; drawn again without "Fixuj",
+    // the second series is empty and draws nothing, not the former curve's maxima.
+    void holdAndRelease() {
+        ToolsFixture f(FineGrating);
+        f.SetTools({TTool::ExactPeaks});
+        f.Draw(-30, 30, 1500);
+        f.hold = true;
+        f.setup.lambda = 600e-9;
+        f.Draw(-30, 30, 1500);
+        QVERIFY(Drawn(f.chart1, 0) != Drawn(f.chart1, 1));
+        QVERIFY(!Drawn(f.chart1, 1).isEmpty());
+        f.hold = false;
+        f.Draw(-30, 30, 1500);
+        QVERIFY(Drawn(f.chart1, 1).isEmpty());
+        QVERIFY(!Drawn(f.chart1, 0).isEmpty());
     }
 
     // Zoomed in, the columns are narrower and the extremes are found anew for them.

@@ -48,7 +48,7 @@ private slots:
     void startUpShowsTheFactsAlone() {
         const QStringList expected{
             QString::fromUtf8("Proužky po λD/d = 10,9 mm, 1. řád v x = 10,9 mm"),
-            QString::fromUtf8("Nejvyšší řád m = 183 (m ≤ d/λ)"),
+            QString::fromUtf8("Nejvyšší řád m = 183 (m < d/λ)"),
             QString::fromUtf8("N_F = 0,00277: Fraunhoferova aproximace platí")};
         QCOMPARE(FactsLines(StartUp), expected);
     }
@@ -66,6 +66,8 @@ private slots:
         QTest::newRow("far field fails at 0,1 m") << TSetup{0.1, 2.0, 5e-3, 546e-9, 1e-3} << slider
             << QString::fromUtf8("N_F = 165: Fraunhoferova aproximace neplatí, viz Blízké pole (Fresnel)")
             << QString::fromUtf8("N_F = 165");
+        QTest::newRow("far field for tiny apertures far away") << TSetup{10.0, 1.0, 0.1e-3, 546e-9, 0.5e-6} << slider
+            << QString::fromUtf8("N_F = 1,1·10⁻⁸: Fraunhoferova aproximace platí") << QString::fromUtf8("N_F = 1,1·10");
         QTest::newRow("far field roughly") << TSetup{2.0, 2.0, 1e-3, 546e-9, 0.5e-3} << slider
             << QString::fromUtf8("N_F = 0,515: Fraunhoferova aproximace platí přibližně, viz Blízké pole (Fresnel)")
             << QString::fromUtf8("N_F = 0,515");
@@ -85,7 +87,7 @@ private slots:
             << QString::fromUtf8("Proužky po λD/d = 7,60 až 15,6 mm, 1. řád v x = 7,60 mm až 15,6 mm")
             << QString::fromUtf8("Proužky po λD/d = 7,60");
         QTest::newRow("white light: the highest orders") << StartUp << TLightSource::Incandescent
-            << QString::fromUtf8("Nejvyšší řád m = 128 až 263 (m ≤ d/λ)")
+            << QString::fromUtf8("Nejvyšší řád m = 128 až 263 (m < d/λ)")
             << QString::fromUtf8("Nejvyšší řád m = 128");
         // clang-format on
     }
