@@ -6,9 +6,9 @@
 // maxima d * sin(theta) = m * lambda inside the span, whose positions are known in closed form.
 //
 // The finest structure is a lobe of the array factor, lambda / (M d) wide in sin(theta) (for
-// one aperture lambda / p). Five samples per lobe miss a side maximum of height h by at most
-// h * sin^2(pi / 10) < 0.1 h, and side maxima are below 5 % of their principal maximum, so by
-// less than 0.5 % of the curve. A span of more than 2 * EdgeLobes lobes is sampled only over
+// one aperture lambda / p). Four samples per lobe miss a side maximum of height h by at most
+// h * sin^2(pi / 8) < 0.15 h, and side maxima are below 5 % of their principal maximum, so by
+// less than 0.75 % of the curve. A span of more than 2 * EdgeLobes lobes is sampled only over
 // the EdgeLobes lobes at each of its ends: between two principal maxima the side maxima fall
 // away from them, so inside a span without a principal maximum the highest one lies at one of
 // its ends; for one wavelength a zero of the array factor inside the span gives its lowest
@@ -35,7 +35,7 @@ struct TSpanExtremes {
     std::optional<TSpanPoint> low, high;
 };
 
-inline constexpr int SamplesPerLobe = 5;
+inline constexpr int SamplesPerLobe = 4;
 inline constexpr int EdgeLobes = 2;
 
 // setup.lambda is not read: the lines give the wavelengths.

@@ -2,6 +2,8 @@
 
 #include "ChartTextBox.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 namespace {
@@ -54,7 +56,30 @@ QRect TChartNote::BoxRect() const {
     return box;
 }
 
+const QImage &TChartNote::BoxImage(double ratio) const {
+    const QFont &font = mParentPlot->font();
+    if (boxImage_.isNull() || imageText_ != text_ || imageFont_ != font ||
+        boxImage_.devicePixelRatio() != ratio) {
+        const QSize size = TextSize();
+        boxImage_ = QImage((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        boxImage_.setDevicePixelRatio(ratio);
+        boxImage_.fill(Qt::transparent);
+        QPainter painter(&boxImage_);
+        DrawTextBox(painter, font, QRect(QPoint(0, 0), size), text_);
+        imageText_ = text_;
+        imageFont_ = font;
+    }
+    return boxImage_;
+}
+
 void TChartNote::draw(QCPPainter *painter) {
-    if (!text_.isEmpty())
+    if (text_.isEmpty())
+        return;
+    const QPaintEngine *engine = painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !painter->device()) {
+        // a vector picture (SVG, PDF) keeps the text as text
         DrawTextBox(*painter, mParentPlot->font(), BoxRect(), text_);
+        return;
+    }
+    painter->drawImage(BoxRect().topLeft(), BoxImage(painter->device()->devicePixelRatioF()));
 }

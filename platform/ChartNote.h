@@ -5,6 +5,7 @@
 // chart it would cover (the legend, the other upper corner's note in a narrow chart).
 #include <qcustomplot.h>
 
+#include <QImage>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -37,8 +38,14 @@ private:
     TChartCorner corner_;
     std::function<std::vector<QRect>()> avoid_;
     QSize TextSize() const;
+    const QImage &BoxImage(double ratio) const;
 
     QString text_;
     mutable std::optional<QSize> measured_; // TextBoxSize of the text in measuredFont_
     mutable QFont measuredFont_;
+    // The box drawn once per text, font and pixel ratio: laying a few lines of text out costs
+    // more than the whole rest of a step's curves layer.
+    mutable QImage boxImage_;
+    mutable QString imageText_;
+    mutable QFont imageFont_;
 };

@@ -100,7 +100,8 @@ private slots:
         }
     }
 
-    // F(−z) = −F(z); the limits ±(1 + i)/2, approached to within about 1/(πz).
+    // F(−z) = −F(z); the limits ±(1 + i)/2, approached to within about 1/(πz), on both sides
+    // of the argument beyond which the limit stands in (there without NaN up to infinity).
     void oddWithLimitsOneHalf_data() {
         QTest::addColumn<double>("z");
         // clang-format off
@@ -108,6 +109,7 @@ private slots:
         QTest::newRow("1e3") << 1e3;
         QTest::newRow("1e5") << 1e5;
         QTest::newRow("1e7") << 1e7;
+        QTest::newRow("just below where the limit stands in") << 0.99e8;
         QTest::newRow("1e9") << 1e9;
         QTest::newRow("1e300") << 1e300;
         QTest::newRow("largest double") << std::numeric_limits<double>::max();
