@@ -26,7 +26,9 @@ struct TNormalisation {
 // None where the curve is zero throughout: nothing to normalise by.
 std::optional<TNormalisation> Normalisation(const TCurve &curve) {
     const TIntensityTable &table = *curve.table;
-    const auto largest = std::max_element(table.I.begin() + 1, table.I.begin() + table.count);
+    // The point the table is normalised by, its first (not plotted) included: the scale of
+    // the drawn points is the ratio of its raw value to the exact maximum's.
+    const auto largest = std::max_element(table.I.begin(), table.I.begin() + table.count);
     const double tableX = table.x[static_cast<std::size_t>(largest - table.I.begin())];
     const double tableRaw = MixedLightRawIntensities(curve.setup, curve.lines, {tableX}).front();
     std::optional<TSpanPoint> peak;
