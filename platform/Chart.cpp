@@ -196,6 +196,8 @@ void TChart::Flush() {
     if (!fixedRanges_)
         ApplyAutomaticRanges();
     updateLayout(); // the plot area's size for these ranges decides the pixel columns
+    if (!fixedRanges_ && WidenYRangeToExactExtremes())
+        updateLayout();
     UpdateMarks();
     for (std::size_t i = 0; i < series_.size(); ++i)
         HandPointsToGraph(*series_[i], *graph(static_cast<int>(i)));
@@ -212,19 +214,58 @@ void TChart::ReplotChangedLayers() {
 }
 
 void TChart::ApplyAutomaticRanges() {
-    TChartExtent x, y;
+    TChartExtent x;
     for (const auto &series : series_) {
         if (series->XValues().empty() || !series->ScalesAxes())
             continue;
         x.Include(series->XValues().front());
         x.Include(series->XValues().back());
-        y.Include(series->DrawnYExtent());
     }
     SetAxisRange(*xAxis, AutomaticAxisRange(x, ToChartRange(xAxis->range())));
+    const TChartExtent y = AutomaticYExtent();
     if (fixedYRange_ && !y.empty)
         SetAxisRange(*yAxis, *fixedYRange_);
     else
         SetAxisRange(*yAxis, AutomaticValueRange(y, ToChartRange(yAxis->range())));
+}
+
+TChartExtent TChart::AutomaticYExtent() const {
+    TChartExtent y;
+    for (const auto &series : series_) {
+        if (!series->XValues().empty() && series->ScalesAxes())
+            y.Include(series->DrawnYExtent());
+    }
+    return y;
+}
+
+// An exact drawing draws its columns' extremes, which may lie beyond its points' values (a
+// zero between two points, a maximum they step over): the automatic value axis spans them as
+// well. They need the plot area's columns, so this follows the layout; true where the range
+// changed. Over the same visible range the extremes hardly depend on the columns' edges, so
+// the layout that may follow a wider range does not ask for another round.
+bool TChart::WidenYRangeToExactExtremes() {
+    if (fixedYRange_)
+        return false;
+    TChartExtent y = AutomaticYExtent();
+    bool exact = false;
+    for (const auto &series : series_) {
+        const TChartColumns columns = ColumnsFor(*series);
+        if (!series->ExactDrawing() || series->XValues().empty() || !series->ScalesAxes() ||
+            !UsableColumns(columns))
+            continue;
+        exact = true;
+        for (const TChartColumnExtremes &column : ExactColumnExtremes(*series, columns)) {
+            if (column.low)
+                y.Include(column.low->y);
+            if (column.high)
+                y.Include(column.high->y);
+        }
+    }
+    if (!exact)
+        return false;
+    const TChartRange before = ToChartRange(yAxis->range());
+    SetAxisRange(*yAxis, AutomaticValueRange(y, before));
+    return ToChartRange(yAxis->range()) != before;
 }
 
 void TChart::UpdateMarks() {
@@ -242,18 +283,30 @@ void TChart::UpdateMarks() {
     marks_->SetMarks(markSource_(view));
 }
 
-void TChart::HandPointsToGraph(const TLineSeries &series, QCPGraph &graph) {
+// The device pixel columns the series' points are thinned to and its exact drawing fills.
+TChartColumns TChart::ColumnsFor(const TLineSeries &series) const {
     const QPen pen = SeriesQPen(series.SeriesColor(), series.Pen());
-    graph.setPen(pen);
     const double ratio = devicePixelRatioF();
     const QRect plotArea = axisRect()->rect();
-    const TChartColumns columns{xAxis->range().lower,
-                                xAxis->range().upper,
-                                plotArea.width(),
-                                PenReach * ratio,
-                                double(plotArea.left()),
-                                ratio,
-                                DeviceGridFor(pen.widthF(), ratio).offset};
+    return TChartColumns{xAxis->range().lower,
+                         xAxis->range().upper,
+                         plotArea.width(),
+                         PenReach * ratio,
+                         double(plotArea.left()),
+                         ratio,
+                         DeviceGridFor(pen.widthF(), ratio).offset};
+}
+
+const std::vector<TChartColumnExtremes> &
+TChart::ExactColumnExtremes(const TLineSeries &series, const TChartColumns &columns) const {
+    const int first = int(DeviceColumnOf(columns, columns.lower));
+    const int last = int(DeviceColumnOf(columns, columns.upper));
+    return series.ColumnExtremes(DeviceColumnSpans(columns, first, last));
+}
+
+void TChart::HandPointsToGraph(const TLineSeries &series, QCPGraph &graph) {
+    graph.setPen(SeriesQPen(series.SeriesColor(), series.Pen()));
+    const TChartColumns columns = ColumnsFor(series);
     const std::vector<double> &x = series.XValues(), &y = series.YValues();
     const std::vector<std::size_t> kept = DecimateToPixelColumns(x, y, columns);
     const TChartExactDrawing *exact = series.ExactDrawing();
@@ -276,13 +329,11 @@ void TChart::HandExactPointsToGraph(const TLineSeries &series, const TChartExact
     for (const std::size_t i : kept)
         points.push_back({series.XValue(int(i)), series.YValue(int(i)) * exact.scale});
     const int first = int(DeviceColumnOf(columns, columns.lower));
-    const int last = int(DeviceColumnOf(columns, columns.upper));
-    const std::vector<TChartColumnSpan> spans = DeviceColumnSpans(columns, first, last);
     const double offset = columns.offset;
     const auto deviceRowOf = [this, &columns, offset](double value) {
         return std::floor(yAxis->coordToPixel(value) * columns.ratio - offset + 0.5);
     };
-    MergeColumnExtremes(points, columns, first, series.ColumnExtremes(spans), deviceRowOf);
+    MergeColumnExtremes(points, columns, first, ExactColumnExtremes(series, columns), deviceRowOf);
     handedPoints_.resize(static_cast<qsizetype>(points.size()));
     for (std::size_t i = 0; i < points.size(); ++i)
         handedPoints_[static_cast<qsizetype>(i)] = {points[i].x, points[i].y};

@@ -112,11 +112,16 @@ private:
     void ReplotChangedLayers();
     bool SeriesColoursChanged() const;
     void ApplyAutomaticRanges();
+    TChartExtent AutomaticYExtent() const;
+    bool WidenYRangeToExactExtremes();
+    TChartColumns ColumnsFor(const TLineSeries &series) const;
     void UpdateMarks();
     void HandPointsToGraph(const TLineSeries &series, QCPGraph &graph);
     void HandExactPointsToGraph(const TLineSeries &series, const TChartExactDrawing &exact,
                                 const std::vector<std::size_t> &kept, const TChartColumns &columns,
                                 QCPGraph &graph);
+    const std::vector<TChartColumnExtremes> &ExactColumnExtremes(const TLineSeries &series,
+                                                                 const TChartColumns &columns) const;
     TChartRanges AxisRanges() const;
     void FixRanges(const TChartRanges &ranges);
     void ZoomTo(QPoint press, QPoint release);

@@ -126,6 +126,25 @@ private slots:
         QVERIFY(f.chart1.yAxis->range().upper >= 1.0);
     }
 
+    // The automatic value axis spans what is drawn: a table of a dozen points stays well above
+    // the zeros between the grating's maxima, which the columns draw and the axis reaches.
+    void axisSpansTheDrawnExtremes() {
+        ToolsFixture f(FineGrating);
+        f.SetTools({TTool::ExactPeaks});
+        f.Draw(-30, 30, 11);
+        const QVector<QPointF> points = Drawn(f.chart1);
+        double lowest = points.first().y(), highest = lowest;
+        for (const QPointF &p : points) {
+            lowest = std::min(lowest, p.y());
+            highest = std::max(highest, p.y());
+        }
+        const QCPRange range = f.chart1.yAxis->range();
+        QVERIFY2(range.lower <= lowest && highest <= range.upper,
+                 qPrintable(QString("%1 to %2 drawn on %3 to %4")
+                                .arg(lowest).arg(highest).arg(range.lower).arg(range.upper)));
+        QVERIFY(lowest < 1e-6);
+    }
+
     // A held curve keeps its exact drawing beside the live one; drawn again without "Fixuj",
     // the second series is empty and draws nothing, not the former curve's maxima.
     void holdAndRelease() {
