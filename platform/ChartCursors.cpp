@@ -135,9 +135,8 @@ void TChartCursors::DrawHover(QPainter &painter, const QFont &font, const QCPAxi
     const QString text = LabelText(hoverText_(x.pixelToCoord(column)));
     if (text.isEmpty())
         return;
-    const QSize size = TextBoxSize(font, text);
-    DrawTextBox(painter, font, QRect(LabelCorner(column, hoverAt_->y() + 12, size, plotArea), size),
-                text);
+    const TTextBox box(font, text);
+    box.Draw(painter, LabelCorner(column, hoverAt_->y() + 12, box.Size(), plotArea));
 }
 
 void TChartCursors::DrawRuler(QPainter &painter, const QFont &font, const QCPAxis &x,
@@ -155,9 +154,8 @@ void TChartCursors::DrawRuler(QPainter &painter, const QFont &font, const QCPAxi
         painter.drawText(handle, Qt::AlignCenter, cursor == TRulerCursor::A ? "A" : "B");
     }
     const QString text = LabelText(rulerText_(ruler_->a, ruler_->b));
-    const QSize size = TextBoxSize(font, text);
+    const TTextBox box(font, text);
     const int top = upperRightTaken.isEmpty() ? plotArea.top() + Margin
                                               : upperRightTaken.bottom() + 1 + Margin;
-    DrawTextBox(painter, font, QRect(QPoint(plotArea.right() - Margin - size.width(), top), size),
-                text);
+    box.Draw(painter, QPoint(plotArea.right() - Margin - box.Size().width(), top));
 }

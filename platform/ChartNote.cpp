@@ -1,7 +1,5 @@
 #include "ChartNote.h"
 
-#include "ChartTextBox.h"
-
 #include <QPainter>
 
 #include <algorithm>
@@ -24,21 +22,20 @@ void TChartNote::applyDefaultAntialiasingHint(QCPPainter *painter) const {
     painter->setAntialiasing(false);
 }
 
-// Measured once per text and font: the box is asked for at every paint and replot.
-QSize TChartNote::TextSize() const {
+const TTextBox &TChartNote::Box() const {
     const QFont &font = mParentPlot->font();
-    if (!measured_ || measuredFont_ != font) {
-        measured_ = TextBoxSize(font, text_);
-        measuredFont_ = font;
+    if (!box_ || boxFont_ != font) {
+        box_.emplace(font, text_);
+        boxFont_ = font;
     }
-    return *measured_;
+    return *box_;
 }
 
 QRect TChartNote::BoxRect() const {
     if (text_.isEmpty())
         return {};
     const QRect area = mParentPlot->axisRect()->rect();
-    const QSize size = TextSize();
+    const QSize size = Box().Size();
     const int left = corner_ == TChartCorner::UpperRight ? area.right() + 1 - Margin - size.width()
                                                          : area.left() + Margin;
     if (corner_ == TChartCorner::LowerLeft)
@@ -56,30 +53,14 @@ QRect TChartNote::BoxRect() const {
     return box;
 }
 
-const QImage &TChartNote::BoxImage(double ratio) const {
-    const QFont &font = mParentPlot->font();
-    if (boxImage_.isNull() || imageText_ != text_ || imageFont_ != font ||
-        boxImage_.devicePixelRatio() != ratio) {
-        const QSize size = TextSize();
-        boxImage_ = QImage((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        boxImage_.setDevicePixelRatio(ratio);
-        boxImage_.fill(Qt::transparent);
-        QPainter painter(&boxImage_);
-        DrawTextBox(painter, font, QRect(QPoint(0, 0), size), text_);
-        imageText_ = text_;
-        imageFont_ = font;
-    }
-    return boxImage_;
-}
-
 void TChartNote::draw(QCPPainter *painter) {
     if (text_.isEmpty())
         return;
     const QPaintEngine *engine = painter->paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || !painter->device()) {
-        // a vector picture (SVG, PDF) keeps the text as text
-        DrawTextBox(*painter, mParentPlot->font(), BoxRect(), text_);
+    if (engine && engine->type() != QPaintEngine::Raster && painter->device()) {
+        // a vector picture (SVG, PDF) lays the text out in its own resolution
+        TTextBox(mParentPlot->font(), text_, painter->device()).Draw(*painter, BoxRect().topLeft());
         return;
     }
-    painter->drawImage(BoxRect().topLeft(), BoxImage(painter->device()->devicePixelRatioF()));
+    Box().Draw(*painter, BoxRect().topLeft());
 }

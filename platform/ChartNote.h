@@ -3,9 +3,10 @@
 // white box so that it stays readable where a curve runs under it. It belongs to the curves'
 // layer and is drawn after the curves. In an upper corner it moves down below any box of the
 // chart it would cover (the legend, the other upper corner's note in a narrow chart).
+#include "ChartTextBox.h"
+
 #include <qcustomplot.h>
 
-#include <QImage>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -23,7 +24,7 @@ public:
     // Lines separated by '\n'; empty draws nothing.
     void SetText(const QString &text) {
         text_ = text;
-        measured_.reset();
+        box_.reset();
     }
     const QString &Text() const { return text_; }
     // Where the box is drawn, in widget pixels; empty without a text.
@@ -37,15 +38,11 @@ protected:
 private:
     TChartCorner corner_;
     std::function<std::vector<QRect>()> avoid_;
-    QSize TextSize() const;
-    const QImage &BoxImage(double ratio) const;
+    const TTextBox &Box() const;
 
     QString text_;
-    mutable std::optional<QSize> measured_; // TextBoxSize of the text in measuredFont_
-    mutable QFont measuredFont_;
-    // The box drawn once per text, font and pixel ratio: laying a few lines of text out costs
-    // more than the whole rest of a step's curves layer.
-    mutable QImage boxImage_;
-    mutable QString imageText_;
-    mutable QFont imageFont_;
+    // Laid out once per text and font: the box is asked for at every paint and replot, and
+    // laying a few lines of text out costs more than the whole rest of a step's curves layer.
+    mutable std::optional<TTextBox> box_;
+    mutable QFont boxFont_;
 };
