@@ -237,12 +237,13 @@ private slots:
             ComputeIntensity(setup, range, *vector, threads, kernel);
             QCOMPARE(vector->count, scalar->count);
             const int first = FirstDifference(*vector, *scalar);
-            QVERIFY2(first < 0, qPrintable(QString("point %1: theta %2 / %3, I %4 / %5")
-                                               .arg(first)
-                                               .arg(vector->theta[first], 0, 'g', 17)
-                                               .arg(scalar->theta[first], 0, 'g', 17)
-                                               .arg(vector->I[first], 0, 'g', 17)
-                                               .arg(scalar->I[first], 0, 'g', 17)));
+            if (first >= 0)
+                QFAIL(qPrintable(QString("point %1: theta %2 / %3, I %4 / %5")
+                                     .arg(first)
+                                     .arg(vector->theta[first], 0, 'g', 17)
+                                     .arg(scalar->theta[first], 0, 'g', 17)
+                                     .arg(vector->I[first], 0, 'g', 17)
+                                     .arg(scalar->I[first], 0, 'g', 17)));
         }
     }
 
