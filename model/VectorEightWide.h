@@ -18,7 +18,8 @@ struct TEightWide {
     static T Add(T a, T b) { return _mm512_add_pd(a, b); }
     static T Mul(T a, T b) { return _mm512_mul_pd(a, b); }
     static T Div(T a, T b) { return _mm512_div_pd(a, b); }
-    static T Sqrt(T v) { return _mm512_sqrt_pd(v); }
+    // Every lane, by the zero-masking form: GCC 12 warns of the plain form's undefined source.
+    static T Sqrt(T v) { return _mm512_maskz_sqrt_pd(0xFF, v); }
     static Mask Equal(T a, T b) { return _mm512_cmp_pd_mask(a, b, _CMP_EQ_OQ); }
     static Mask Or(Mask a, Mask b) { return static_cast<Mask>(a | b); }
     static T Select(Mask mask, T ifTrue, T ifFalse) {
