@@ -36,7 +36,7 @@ static void ComputeRepeatedly(benchmark::State &state, TPointWorkers *workers,
 static void BM_ComputeIntensity(benchmark::State &state) {
     ComputeRepeatedly(state, nullptr);
 }
-BENCHMARK(BM_ComputeIntensity)->Arg(1500)->Arg(9999)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComputeIntensity)->Arg(1500)->Arg(3000)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
 // Timed by the wall clock, the CPU time the whole process's: the workers' time is not the
 // calling thread's. What the program does with its workers beside it.
@@ -84,6 +84,7 @@ static void BM_ComputeIntensityFastestOnWorkers(benchmark::State &state) {
     FastestKernelOnWorkers(state, TPointWorkers::DefaultWorkerCount());
 }
 BENCHMARK(BM_ComputeIntensityFastestOnWorkers)
+    ->Arg(3000)
     ->Arg(9999)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
@@ -93,6 +94,7 @@ static void BM_ComputeIntensityFastestOnOneWorker(benchmark::State &state) {
     FastestKernelOnWorkers(state, 1);
 }
 BENCHMARK(BM_ComputeIntensityFastestOnOneWorker)
+    ->Arg(3000)
     ->Arg(9999)
     ->UseRealTime()
     ->MeasureProcessCPUTime()
