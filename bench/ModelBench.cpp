@@ -1,33 +1,45 @@
-// The intensity computation alone, with the start-up parameters, on the calling thread and
-// on the default worker threads beside it; white light's sum of 165 wavelengths; the screen's
+// The intensity computation alone, with the start-up parameters: through the fastest kernel
+// the processor has, on the calling thread and on the default worker threads beside it, and
+// through each kernel by name on the calling thread (the scalar one is the floor the vector
+// kernels are measured against); white light's sum of 165 wavelengths; the screen's
 // two-dimensional pattern; the near field of two and of a hundred apertures.
 #include "Intensity.h"
-#include "NearFieldIntensity.h"
-#include "PointWorkers.h"
+#include "IntensityFactors.h"
+#include "IntensityKernel.h"
 #include "MixedLightIntensity.h"
+#include "NearFieldIntensity.h"
 #include "PointWorkers.h"
 #include "ScreenField.h"
 
 #include <benchmark/benchmark.h>
 
-static void ComputeRepeatedly(benchmark::State &state, TPointWorkers *workers) {
+static void ComputeRepeatedly(benchmark::State &state, TPointWorkers *workers,
+                              TFormulaKernel kernel = FastestFormulaKernel()) {
+    if (!CanUseFormulaKernel(kernel)) {
+        state.SkipWithError("the processor cannot run this kernel");
+        return;
+    }
     const double N = static_cast<double>(state.range(0));
     const TSetup setup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
     const TScreenRange range{-0.03, 0.03, N, 0.06 / N};
     static TIntensityTable table;
     for (auto _ : state) {
-        ComputeIntensity(setup, range, table, workers);
+        ComputeIntensity(setup, range, table, workers, kernel);
         benchmark::DoNotOptimize(table.I[table.count / 2]);
         benchmark::ClobberMemory();
     }
+    state.counters["ns_per_point"] = benchmark::Counter(
+        static_cast<double>(table.count),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 static void BM_ComputeIntensity(benchmark::State &state) {
     ComputeRepeatedly(state, nullptr);
 }
-BENCHMARK(BM_ComputeIntensity)->Arg(1500)->Arg(9999)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComputeIntensity)->Arg(1500)->Arg(3000)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
-// Timed by the wall clock: the workers' time is not the calling thread's.
+// Timed by the wall clock, the CPU time the whole process's: the workers' time is not the
+// calling thread's. What the program does with its workers beside it.
 static void BM_ComputeIntensityWorkers(benchmark::State &state) {
     TPointWorkers workers;
     ComputeRepeatedly(state, &workers);
@@ -37,7 +49,71 @@ BENCHMARK(BM_ComputeIntensityWorkers)
     ->Arg(1500)
     ->Arg(9999)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMicrosecond);
+
+// What the workers would gain the fastest kernel: its table cut into blocks of at least
+// TPointWorkers::MinimumBlockPoints as the scalar kernel's is, on the default workers (one
+// fewer than the processor's threads, at most three) or, as on a two-core machine, on one.
+// Wall clock and the whole process's CPU time, as above.
+static void FastestKernelOnWorkers(benchmark::State &state, std::size_t workerCount) {
+    const double N = static_cast<double>(state.range(0));
+    const TSetup setup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
+    const TScreenRange range{-0.03, 0.03, N, 0.06 / N};
+    const TWaveFactors factors = WaveFactors(setup);
+    const TFormulaKernel kernel = FastestFormulaKernel();
+    TPointWorkers workers(workerCount);
+    static TIntensityTable table;
+    for (auto _ : state) {
+        table.count = PointCount(range.N);
+        workers.ForBlocks(table.count, [&](std::size_t begin, std::size_t end) {
+            for (std::size_t i = begin; i < end; ++i)
+                table.x[i] = ScreenPosition(range, i);
+            ComputeRawIntensities(
+                kernel, setup, factors,
+                {&table.x[begin], &table.theta[begin], &table.I[begin], end - begin});
+        });
+        NormaliseToLargest(table);
+        benchmark::DoNotOptimize(table.I[table.count / 2]);
+        benchmark::ClobberMemory();
+    }
+    state.counters["workers"] = static_cast<double>(workers.WorkerCount());
+}
+
+static void BM_ComputeIntensityFastestOnWorkers(benchmark::State &state) {
+    FastestKernelOnWorkers(state, TPointWorkers::DefaultWorkerCount());
+}
+BENCHMARK(BM_ComputeIntensityFastestOnWorkers)
+    ->Arg(3000)
+    ->Arg(9999)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+
+static void BM_ComputeIntensityFastestOnOneWorker(benchmark::State &state) {
+    FastestKernelOnWorkers(state, 1);
+}
+BENCHMARK(BM_ComputeIntensityFastestOnOneWorker)
+    ->Arg(3000)
+    ->Arg(9999)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+
+static void BM_ComputeIntensityScalar(benchmark::State &state) {
+    ComputeRepeatedly(state, nullptr, TFormulaKernel::Scalar);
+}
+BENCHMARK(BM_ComputeIntensityScalar)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+static void BM_ComputeIntensityFourWide(benchmark::State &state) {
+    ComputeRepeatedly(state, nullptr, TFormulaKernel::FourWide);
+}
+BENCHMARK(BM_ComputeIntensityFourWide)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+static void BM_ComputeIntensityEightWide(benchmark::State &state) {
+    ComputeRepeatedly(state, nullptr, TFormulaKernel::EightWide);
+}
+BENCHMARK(BM_ComputeIntensityEightWide)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
 // White light (165 lines, 380 to 780 nm evenly in wavenumber, through the even-wavenumber
 // kernel) at the start-up setup on the calling thread, at the widest vector width the

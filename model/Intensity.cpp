@@ -21,32 +21,28 @@ struct TPointInputs {
     TSetup setup;
     TWaveFactors factors;
     TScreenRange range;
+    TFormulaKernel kernel;
 };
 
 // The positions, the angles and the raw intensities of the points [begin, end).
 void ComputeRawBlock(const TPointInputs &inputs, TIntensityTable &table, std::size_t begin,
                      std::size_t end) {
-    const TScreenRange range = inputs.range;
+    const TScreenRange range = inputs.range; // a local copy: the table's stores cannot alias it
     for (std::size_t i = begin; i < end; ++i)
         table.x[i] = ScreenPosition(range, i);
-
-    const TSetup s = inputs.setup; // local copies: the table's stores cannot alias them
-    const TWaveFactors factors = inputs.factors;
-    for (std::size_t i = begin; i < end; ++i) {
-        const TIntensityFactors q = IntensityFactors(s, factors, table.x[i]);
-        table.theta[i] = q.theta;
-        table.I[i] = RawIntensity(q);
-    }
+    ComputeRawIntensities(
+        inputs.kernel, inputs.setup, inputs.factors,
+        TFormulaRun{&table.x[begin], &table.theta[begin], &table.I[begin], end - begin});
 }
 
 } // namespace
 
 void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensityTable &table,
-                      TPointWorkers *workers) {
+                      TPointWorkers *workers, TFormulaKernel kernel) {
     const std::size_t count = PointCount(range.N);
     table.count = count;
 
-    const TPointInputs inputs{setup, WaveFactors(setup), range};
+    const TPointInputs inputs{setup, WaveFactors(setup), range, kernel};
     if (workers) {
         workers->ForBlocks(count, [&inputs, &table](std::size_t begin, std::size_t end) {
             ComputeRawBlock(inputs, table, begin, end);

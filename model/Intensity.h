@@ -3,6 +3,7 @@
 //   I(x) = ((1/r) * sin(beta)/beta)^2 * (sin(M*delta/2) / sin(delta/2))^2,
 //   theta = atan(x/D), delta = sin(theta)*k*d, r = sqrt(D^2 + x^2), beta = k*p*x/(2r),
 // normalised so that the largest value of the table is 1.
+#include "IntensityKernel.h"
 #include "Setup.h"
 
 #include <cstddef>
@@ -10,9 +11,11 @@
 class TPointWorkers;
 
 // With workers, the per-point loops run in blocks on several threads; the table is the same,
-// bit for bit.
+// bit for bit. The kernel evaluates the formula (IntensityKernel.h): the fastest the processor
+// has unless a benchmark or a test names one.
 void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensityTable &table,
-                      TPointWorkers *workers = nullptr);
+                      TPointWorkers *workers = nullptr,
+                      TFormulaKernel kernel = FastestFormulaKernel());
 
 // Divides the table's values by the largest of them; an all-zero table stays zero.
 void NormaliseToLargest(TIntensityTable &table);

@@ -4,7 +4,9 @@
 //   amplitude = (1/r) * sin(beta)/beta,  G = sin(M*delta/2) / sin(delta/2),
 //   theta = atan(x/D), delta = sin(theta)*k*d, r = sqrt(D^2 + x^2), beta = k*p*x/(2r).
 // The curve is amplitude^2 * G^2, the envelope amplitude^2 * M^2; theta goes into the table
-// for the angle chart. Inline, so that the per-point loops keep their speed.
+// for the angle chart. The scalar evaluation, with the formula's own sine (FormulaMaths.h):
+// the vector kernels (IntensityKernel.h) compute the same operations in the same order.
+#include "FormulaMaths.h"
 #include "PlotValues.h"
 #include "Setup.h"
 
@@ -39,7 +41,7 @@ inline double Amplitude(const TWaveFactors &f, double x, double r) {
     if (x != 0.0) {
         const double beta = (f.kp * x) / (2.0 * r);
         if (beta != 0.0)
-            S = std::sin(beta) / beta;
+            S = FormulaSine(beta) / beta;
     }
     return (1.0 / r) * S;
 }
@@ -48,9 +50,9 @@ inline double Amplitude(const TWaveFactors &f, double x, double r) {
 inline double ArrayFactor(double M, double delta, double x) {
     double G = M;
     if (x != 0.0) {
-        const double halfDeltaSine = std::sin(delta * 0.5);
+        const double halfDeltaSine = FormulaSine(delta * 0.5);
         if (halfDeltaSine != 0.0)
-            G = std::sin(M * delta * 0.5) / halfDeltaSine;
+            G = FormulaSine(M * delta * 0.5) / halfDeltaSine;
     }
     return G;
 }
@@ -61,7 +63,7 @@ inline double ScreenRadius(const TSetup &s, double x) {
 
 inline TIntensityFactors IntensityFactors(const TSetup &s, const TWaveFactors &f, double x) {
     const double theta = ScreenAngle(x, s.D);
-    const double delta = std::sin(theta) * f.kd;
+    const double delta = FormulaSine(theta) * f.kd;
     const double r = ScreenRadius(s, x);
     if (std::isinf(r))
         return {0.0, 0.0, theta}; // the 1/r fall-off has reached zero

@@ -1,24 +1,12 @@
 #include "LineSumKernel.h"
 
+#include "ProcessorFeatures.h"
+
 void AddLineIntensitiesTwoWide(const TPointRun &, double, const TLineFactor *, std::size_t);
 void AddLineIntensitiesFourWide(const TPointRun &, double, const TLineFactor *, std::size_t);
 
-namespace {
-
-bool ProcessorHasAvx2AndFma() {
-#if defined(__x86_64__)
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-#else
-    return false;
-#endif
-}
-
-} // namespace
-
 bool CanUseVectorWidth(TVectorWidth width) {
-    static const bool four = ProcessorHasAvx2AndFma();
-    return width == TVectorWidth::Two || four;
+    return width == TVectorWidth::Two || ProcessorHasAvx2AndFma();
 }
 
 TVectorWidth WidestVectorWidth() {

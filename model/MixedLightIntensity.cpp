@@ -69,7 +69,7 @@ void AddRawAt(const TBlockInputs &in, const double *x, const double *theta, doub
         const std::size_t n = std::min(RunPoints, count - start);
         for (std::size_t j = 0; j < n; ++j) {
             if (!in.evenLines) // the even-wavenumber kernel takes sin(theta) as x / r
-                sineTheta[j] = std::sin(theta[start + j]);
+                sineTheta[j] = FormulaSine(theta[start + j]);
             r[j] = ScreenRadius(in.setup, x[start + j]);
         }
         AddRun(in, TPointRun{x + start, sineTheta.data(), r.data(), sum + start, n});

@@ -1,7 +1,9 @@
 #pragma once
 // Units and the screen's geometry, in one place: the interface's millimetres and degrees and
 // the model's metres and radians, and the angle under which a screen point is seen. Inline:
-// the charts convert every point of a table, and the computation takes every point's angle.
+// the charts convert every point of a table.
+#include "FormulaMaths.h"
+
 #include <cmath>
 
 // The program's value for 180/pi.
@@ -18,9 +20,10 @@ inline double MetresFromMm(double mm) {
 }
 
 // The angle (rad) of a screen point x metres from the axis, seen from the apertures at D
-// metres: atan(x / D).
+// metres: atan(x / D), with the intensity formula's arc tangent, so that it is the table's
+// angle of that point bit for bit.
 inline double ScreenAngle(double x, double D) {
-    return std::atan(x / D);
+    return FormulaArcTangent(x / D);
 }
 
 // An angle in radians in degrees, for the angle chart.

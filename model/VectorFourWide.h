@@ -28,6 +28,7 @@ struct TFourWide {
     static T Or(T a, T b) { return _mm256_or_pd(a, b); }
     static T Select(T mask, T ifTrue, T ifFalse) { return _mm256_blendv_pd(ifFalse, ifTrue, mask); }
     static T Sin(T v) { return Sleef_sind4_u10avx2(v); }
+    static T Atan(T v) { return Sleef_atand4_u10avx2(v); }
     static void SinCos(T v, T &sine, T &cosine) { // 3.5 ulp
         const Sleef___m256d_2 both = Sleef_sincosd4_u35avx2(v);
         sine = both.x;

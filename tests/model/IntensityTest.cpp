@@ -1,5 +1,6 @@
 #include "Intensity.h"
 #include "FuzzyCompare.h"
+#include "IntensityKernel.h"
 #include "PlotValues.h"
 #include "PointWorkers.h"
 #include "TestRegistry.h"
@@ -11,6 +12,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+
+Q_DECLARE_METATYPE(TFormulaKernel)
+Q_DECLARE_METATYPE(TSetup)
+Q_DECLARE_METATYPE(TScreenRange)
 
 namespace {
 
@@ -50,6 +55,23 @@ std::size_t IndexNear(const TIntensityTable &t, double xMetres) {
         if (std::abs(t.x[i] - xMetres) < std::abs(t.x[best] - xMetres))
             best = i;
     return best;
+}
+
+const char *KernelName(TFormulaKernel kernel) {
+    return kernel == TFormulaKernel::FourWide ? "four-wide" : "eight-wide";
+}
+
+TScreenRange RangeMetres(double xmin, double xmax, double N) {
+    return TScreenRange{xmin, xmax, N, (xmax - xmin) / N};
+}
+
+// The first point whose angle or intensity differs from the scalar table's in any bit, or -1.
+int FirstDifference(const TIntensityTable &a, const TIntensityTable &b) {
+    for (std::size_t i = 0; i < a.count; ++i)
+        if (std::bit_cast<std::uint64_t>(a.theta[i]) != std::bit_cast<std::uint64_t>(b.theta[i]) ||
+            std::bit_cast<std::uint64_t>(a.I[i]) != std::bit_cast<std::uint64_t>(b.I[i]))
+            return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace
@@ -142,23 +164,87 @@ private slots:
     }
 
     void exactCentreIsExactlyOne_data() {
+        QTest::addColumn<TFormulaKernel>("kernel");
         QTest::addColumn<double>("xminMm");
         QTest::addColumn<double>("xmaxMm");
         QTest::addColumn<double>("N");
-        // clang-format off
-        QTest::newRow("range starting at 0") << 0.0 << 30.0 << 1500.0;
-        QTest::newRow("symmetric, power of two") << -16.0 << 16.0 << 1024.0;
-        // clang-format on
+        for (TFormulaKernel kernel :
+             {TFormulaKernel::Scalar, TFormulaKernel::FourWide, TFormulaKernel::EightWide}) {
+            const QByteArray name =
+                kernel == TFormulaKernel::Scalar ? "scalar" : KernelName(kernel);
+            QTest::newRow(name + ", range starting at 0") << kernel << 0.0 << 30.0 << 1500.0;
+            QTest::newRow(name + ", symmetric, power of two") << kernel << -16.0 << 16.0 << 1024.0;
+        }
     }
     void exactCentreIsExactlyOne() {
+        QFETCH(TFormulaKernel, kernel);
         QFETCH(double, xminMm);
         QFETCH(double, xmaxMm);
         QFETCH(double, N);
+        if (!CanUseFormulaKernel(kernel))
+            QSKIP("the processor cannot run this kernel");
         TIntensityTable t;
-        ComputeIntensity(StartupSetup(), Range(xminMm, xmaxMm, N), t);
+        ComputeIntensity(StartupSetup(), Range(xminMm, xmaxMm, N), t, nullptr, kernel);
         const std::size_t centre = IndexNear(t, 0.0);
         QVERIFY(t.x[centre] == 0.0); // exactly: QCOMPARE on doubles is fuzzy near zero
         QVERIFY(t.I[centre] == 1.0);
+    }
+
+    // The vector kernels give the scalar table bit for bit (within 2e-15 of it is what the
+    // curve needs; SLEEF's vector and scalar functions agree exactly where the processor has
+    // FMA, and the vector kernels run only there), with the workers too: over the setups
+    // above, the sliders' extremes, ranges where r overflows and denormal positions, tables of
+    // every length modulo the widths.
+    void vectorKernelsGiveTheScalarTable_data() {
+        QTest::addColumn<TFormulaKernel>("kernel");
+        QTest::addColumn<TSetup>("setup");
+        QTest::addColumn<TScreenRange>("range");
+        const TSetup start = StartupSetup();
+        for (TFormulaKernel kernel : {TFormulaKernel::FourWide, TFormulaKernel::EightWide}) {
+            const QByteArray name = KernelName(kernel);
+            const auto row = [&](const char *what, TSetup s, TScreenRange range) {
+                QTest::newRow(name + ", " + what) << kernel << s << range;
+            };
+            // clang-format off
+            row("start-up", start, Range(-30, 30, 1500));
+            row("single aperture", {2.0, 1.0, 0.1e-3, 546e-9, 10e-6}, Range(-30, 30, 9999));
+            row("grating of 7, 12 points", {2.0, 7.0, 0.1e-3, 546e-9, 10e-6}, Range(-5, 5, 10.5));
+            row("grating of 50, off centre", {2.0, 50.0, 0.1e-3, 546e-9, 10e-6}, Range(3, 9, 9999));
+            row("largest phases", {0.1, 1000.0, 5e-3, 10e-9, 1e-3}, Range(-500, 500, 9999));
+            row("smallest phases", {10.0, 1.0, 1e-6, 1000e-9, 0.1e-6}, Range(-30, 30, 9997));
+            row("near screen, red grating", {0.1, 997.0, 3.3e-3, 700e-9, 0.7e-3}, Range(-30, 30, 1503));
+            row("far screen, violet", {10.0, 1000.0, 1e-6, 380e-9, 0.1e-6}, Range(-500, 500, 9999));
+            row("centre exactly on a point", {0.35, 1000.0, 5e-3, 10e-9, 1e-3}, Range(-16, 16, 1024));
+            row("span near the largest double", {2.0, 1000.0, 0.1e-3, 546e-9, 10e-6}, RangeMetres(-1.7e305, 1.7e305, 1500));
+            row("far out: 1/r reaches zero", {2.0, 1000.0, 0.1e-3, 546e-9, 10e-6}, RangeMetres(1e300, 1e301, 1500));
+            row("r overflows part of the way", {2.0, 5.0, 0.1e-3, 546e-9, 10e-6}, RangeMetres(-1e155, 1e155, 9999));
+            row("denormal positions", {2.0, 1000.0, 0.1e-3, 546e-9, 10e-6}, RangeMetres(-1e-320, 1e-320, 1501));
+            row("tiny positions", {2.0, 1000.0, 0.1e-3, 546e-9, 10e-6}, RangeMetres(1e-300, 2e-300, 1499));
+            // clang-format on
+        }
+    }
+    void vectorKernelsGiveTheScalarTable() {
+        QFETCH(TFormulaKernel, kernel);
+        QFETCH(TSetup, setup);
+        QFETCH(TScreenRange, range);
+        if (!CanUseFormulaKernel(kernel))
+            QSKIP("the processor cannot run this kernel");
+        const auto scalar = std::make_unique<TIntensityTable>();
+        ComputeIntensity(setup, range, *scalar, nullptr, TFormulaKernel::Scalar);
+        TPointWorkers workers(2);
+        for (TPointWorkers *threads : {static_cast<TPointWorkers *>(nullptr), &workers}) {
+            const auto vector = std::make_unique<TIntensityTable>();
+            ComputeIntensity(setup, range, *vector, threads, kernel);
+            QCOMPARE(vector->count, scalar->count);
+            const int first = FirstDifference(*vector, *scalar);
+            if (first >= 0)
+                QFAIL(qPrintable(QString("point %1: theta %2 / %3, I %4 / %5")
+                                     .arg(first)
+                                     .arg(vector->theta[first], 0, 'g', 17)
+                                     .arg(scalar->theta[first], 0, 'g', 17)
+                                     .arg(vector->I[first], 0, 'g', 17)
+                                     .arg(scalar->I[first], 0, 'g', 17)));
+        }
     }
 
     void rangeAwayFromCentreStillPeaksAtOne() {

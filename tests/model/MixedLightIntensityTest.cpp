@@ -106,8 +106,8 @@ private slots:
         }
     }
 
-    // The vectorised factors against the designed scalar ones (glibc's sine) at the same
-    // points: a few units in the last place over the sliders' whole ranges, at both widths.
+    // The vectorised factors against the designed scalar ones (FormulaMaths.h's sine) at the
+    // same points: a few units in the last place over the sliders' whole ranges, at both widths.
     void kernelWithinAFewUlp_data() {
         QTest::addColumn<TSetup>("setup");
         // clang-format off
@@ -125,7 +125,7 @@ private slots:
         std::vector<double> x(count), sine(count), r(count);
         for (std::size_t i = 0; i < count; ++i) {
             x[i] = (double(i) - 10000.0) * 5e-5; // -0,5 ... 0,5 m
-            sine[i] = std::sin(ScreenAngle(x[i], setup.D));
+            sine[i] = FormulaSine(ScreenAngle(x[i], setup.D));
             r[i] = ScreenRadius(setup, x[i]);
         }
         for (TVectorWidth width : {TVectorWidth::Two, TVectorWidth::Four}) {
