@@ -61,6 +61,7 @@ TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
     facts_->setLayer(ChartGraphsLayer);
     (new TChartBevel(this))->setLayer(ChartBevelLayer);
     InstallPaintBuffers();
+    setAttribute(Qt::WA_OpaquePaintEvent); // a paint covers its region with opaque buffers
     connect(this, &QCustomPlot::afterReplot, this,
             [this] { drawnAxes_ = CurrentAxesPicture(*this); });
     setMouseTracking(true);
@@ -203,12 +204,26 @@ void TChart::Flush() {
     ReplotChangedLayers();
 }
 
-// Only the curves when the axes, grid and labels would draw the pixels they drew last time.
+// Only the curves when the axes, grid and labels would draw the pixels they drew last time,
+// and only their part of the widget painted: the rest stays in the window's backing store.
 void TChart::ReplotChangedLayers() {
-    if (drawnAxes_ && DrawSamePixels(*drawnAxes_, CurrentAxesPicture(*this)))
-        layer(ChartGraphsLayer)->replot(); // falls back to a whole replot if buffers need one
-    else
+    if (drawnAxes_ && DrawSamePixels(*drawnAxes_, CurrentAxesPicture(*this)) &&
+        !hasInvalidatedPaintBuffers()) {
+        RedrawCurvesLayer(*layer(ChartGraphsLayer), mPaintBuffers);
+        update(CurvesReach());
+    } else {
         replot(rpQueuedRefresh);
+    }
+}
+
+// Where the curves' layer draws: the plot area, the marks' labels above it, the strips below
+// it. The cursors' labels lie beyond, so with cursors shown the whole chart is painted.
+QRect TChart::CurvesReach() const {
+    if (cursors_.HoverOn() || cursors_.Ruler() || drag_.Active())
+        return rect();
+    const QRect plotArea = axisRect()->rect();
+    return QRect(QPoint(plotArea.left(), 0),
+                 QPoint(plotArea.right(), plotArea.bottom() + xAxis->offset()));
 }
 
 void TChart::ApplyAutomaticRanges() {
@@ -298,7 +313,7 @@ bool TChart::SeriesColoursChanged() const {
     return false;
 }
 
-void TChart::paintEvent(QPaintEvent *) {
+void TChart::paintEvent(QPaintEvent *event) {
     if (changes_.Pending() || SeriesColoursChanged())
         Flush();
     const double ratio = devicePixelRatioF();
@@ -309,7 +324,8 @@ void TChart::paintEvent(QPaintEvent *) {
         return;
     }
     QCPPainter painter(this);
-    ComposePaintBuffers(painter, mPaintBuffers, mBufferDevicePixelRatio, axisRect()->rect());
+    ComposePaintBuffers(painter, mPaintBuffers, mBufferDevicePixelRatio, axisRect()->rect(),
+                        event->rect());
     cursors_.Draw(painter, font(), *xAxis, axisRect()->rect(),
                   legend_->BoxRect().united(facts_->BoxRect()));
     if (const std::optional<QRect> zoom = drag_.ZoomRectangle())

@@ -1,24 +1,32 @@
 #pragma once
-// The chart's layers and their paint buffers. The curves' layer, with a buffer of its own,
-// holds the grid, the marks and the strips below the curves; it lies below all other layers,
-// which draw nothing inside the plot area but the axes, which belong above the curves.
-// Everything above the curves shares one buffer with the bevel, on the top layer, drawn last.
+// The chart's layers and their paint buffers. The lowest layer, with a buffer of its own
+// filled with the chart's background, holds the grid; the curves' layer above it, with a
+// buffer that starts from a copy of the grid's, holds the marks and the strips below the
+// curves. So a step that redraws the curves alone does not draw the grid again. All other
+// layers draw nothing inside the plot area but the axes, which belong above the curves;
+// everything above the curves shares one buffer with the bevel, on the top layer, drawn last.
 #include <qcustomplot.h>
 
 using TPaintBuffers = QList<QSharedPointer<QCPAbstractPaintBuffer>>;
 
+inline const QString ChartGridLayer = QStringLiteral("chartgrid");
 inline const QString ChartGraphsLayer = QStringLiteral("graphs");
 inline const QString ChartBevelLayer = QStringLiteral("bevel");
 
-// Adds the curves' and the bevel's layers and puts the grid on the curves' one.
+// Adds the grid's, the curves' and the bevel's layers and puts the grid on its own.
 void AddChartLayers(QCustomPlot &plot);
 
-// Our buffers in place of the ones QCustomPlot assigned to the layers, the curves' one filled
-// with the background: it covers the whole chart, so a paint needs no background fill and
-// copies it instead of blending it.
+// Our buffers in place of the ones QCustomPlot assigned to the layers: the grid's filled with
+// the background, the curves' starting from the grid's. Together they cover the whole chart,
+// so a paint needs no background fill and copies the curves' buffer instead of blending it.
 void ReplacePaintBuffers(TPaintBuffers &buffers, QSize size, double devicePixelRatio,
                          QColor background);
 
-// Draws the buffers of a chart whose plot area is plotArea onto the widget.
+// Draws the part within target (logical pixels) of the buffers of a chart whose plot area is
+// plotArea onto the widget.
 void ComposePaintBuffers(QCPPainter &painter, const TPaintBuffers &buffers, double devicePixelRatio,
-                         const QRect &plotArea);
+                         const QRect &plotArea, const QRect &target);
+
+// Draws the curves' layer into its buffer anew, from the grid's, leaving the other buffers as
+// they are; the caller asks for the paint. Only for buffers that need no whole replot.
+void RedrawCurvesLayer(QCPLayer &layer, const TPaintBuffers &buffers);
