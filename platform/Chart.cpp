@@ -176,11 +176,10 @@ void TChart::SetBottomAxisTitle(const QString &title) {
     DataChanged();
 }
 
-// The first change since the last flush.
+// The first change since the last flush. The points go to QCustomPlot when the event loop
+// next turns, and the flush asks for the paint of what it redrew, so that the paint itself
+// only composes the buffers. A chart that is not shown waits for its first paint.
 void TChart::ScheduleFlush() {
-    update();
-    // The points go to QCustomPlot before the paint that update() asks for, so that the paint
-    // itself only composes the buffers. A chart that is not shown waits for its first paint.
     QMetaObject::invokeMethod(this, &TChart::FlushIfShown, Qt::QueuedConnection);
 }
 
