@@ -208,8 +208,9 @@ void TChart::Flush() {
 void TChart::ReplotChangedLayers() {
     if (drawnAxes_ && DrawSamePixels(*drawnAxes_, CurrentAxesPicture(*this)) &&
         !hasInvalidatedPaintBuffers()) {
-        RedrawCurvesLayer(*layer(ChartGraphsLayer), mPaintBuffers);
-        update(CurvesReach());
+        const QRect reach = CurvesReach();
+        RedrawCurvesLayer(*layer(ChartGraphsLayer), mPaintBuffers, reach);
+        update(reach);
     } else {
         replot(rpQueuedRefresh);
     }
@@ -221,7 +222,8 @@ QRect TChart::CurvesReach() const {
     if (cursors_.HoverOn() || cursors_.Ruler() || drag_.Active())
         return rect();
     const QRect plotArea = axisRect()->rect();
-    return QRect(QPoint(plotArea.left(), 0),
+    const int labels = markSource_ ? MarkLabelBandHeight(font()) : 0;
+    return QRect(QPoint(plotArea.left(), plotArea.top() - labels),
                  QPoint(plotArea.right(), plotArea.bottom() + xAxis->offset()));
 }
 

@@ -66,9 +66,9 @@ void ComposePaintBuffers(QCPPainter &painter, const TPaintBuffers &buffers, doub
     }
 }
 
-void RedrawCurvesLayer(QCPLayer &layer, const TPaintBuffers &buffers) {
+void RedrawCurvesLayer(QCPLayer &layer, const TPaintBuffers &buffers, const QRect &reach) {
     TChartPaintBuffer &buffer = Buffer(buffers, GraphsBufferIndex);
-    buffer.clear(Qt::transparent);
+    buffer.ClearPart(reach);
     TLayerDrawing::DrawToBuffer(layer);
     buffer.setInvalidated(false);
 }

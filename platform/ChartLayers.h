@@ -27,6 +27,7 @@ void ReplacePaintBuffers(TPaintBuffers &buffers, QSize size, double devicePixelR
 void ComposePaintBuffers(QCPPainter &painter, const TPaintBuffers &buffers, double devicePixelRatio,
                          const QRect &plotArea, const QRect &target);
 
-// Draws the curves' layer into its buffer anew, from the grid's, leaving the other buffers as
-// they are; the caller asks for the paint. Only for buffers that need no whole replot.
-void RedrawCurvesLayer(QCPLayer &layer, const TPaintBuffers &buffers);
+// Draws the curves' layer into its buffer anew, starting from the grid's within reach (logical
+// pixels), where the layer draws, and leaving the other buffers as they are; the caller asks
+// for the paint. Only for buffers that need no whole replot.
+void RedrawCurvesLayer(QCPLayer &layer, const TPaintBuffers &buffers, const QRect &reach);

@@ -57,6 +57,9 @@ static void HandleEventsUntil(TSession *session, double deadline) {
                 continue;
             const XDamageNotifyEvent *damage = (const XDamageNotifyEvent *)&event;
             const XRectangle area = damage->area;
+            if (getenv("KEY_FRAME_LATENCY_TRACE"))
+                fprintf(stderr, "%.3f %dx%d+%d+%d%s\n", NowMs() - session->pressedAt, area.width,
+                        area.height, area.x, area.y, damage->more ? " more" : "");
             if (session->chart.width == 0) {
                 if ((long)area.width * area.height >
                     (long)session->largest.width * session->largest.height)
@@ -113,8 +116,13 @@ int main(int argc, char **argv) {
         fprintf(stderr, "unknown key %s or %s\n", argv[4], argv[5]);
         return 2;
     }
+    // A new damage object reports the whole window at once: that is no frame.
     XDamageCreate(session.display, window, XDamageReportRawRectangles);
     XSync(session.display, False);
+    while (XPending(session.display)) {
+        XEvent event;
+        XNextEvent(session.display, &event);
+    }
 
     const int presses = rounds * 2 * PressesPerKey;
     double *latencies = calloc((size_t)presses, sizeof(double));
