@@ -205,12 +205,11 @@ void TChart::Flush() {
 
 // Only the curves when the axes, grid and labels would draw the pixels they drew last time,
 // and only their part of the widget painted: the rest stays in the window's backing store.
+// A whole replot draws the curves' layer into its buffer as well, which no paint uses.
 void TChart::ReplotChangedLayers() {
     if (drawnAxes_ && DrawSamePixels(*drawnAxes_, CurrentAxesPicture(*this)) &&
         !hasInvalidatedPaintBuffers()) {
-        const QRect reach = CurvesReach();
-        RedrawCurvesLayer(*layer(ChartGraphsLayer), mPaintBuffers, reach);
-        update(reach);
+        update(CurvesReach()); // the paint draws the curves' layer in place
     } else {
         replot(rpQueuedRefresh);
     }
@@ -326,7 +325,7 @@ void TChart::paintEvent(QPaintEvent *event) {
     }
     QCPPainter painter(this);
     ComposePaintBuffers(painter, mPaintBuffers, mBufferDevicePixelRatio, axisRect()->rect(),
-                        event->rect());
+                        event->rect(), layer(ChartGraphsLayer));
     cursors_.Draw(painter, font(), *xAxis, axisRect()->rect(),
                   legend_->BoxRect().united(facts_->BoxRect()));
     if (const std::optional<QRect> zoom = drag_.ZoomRectangle())

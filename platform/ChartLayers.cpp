@@ -11,11 +11,12 @@ namespace {
 constexpr qsizetype GridBufferIndex = 1;
 constexpr qsizetype GraphsBufferIndex = 2;
 
-// QCPLayer draws itself into its buffer for QCustomPlot alone; QCPLayer::replot() would do
-// the same but ask for a paint of the whole widget.
+// QCPLayer draws itself with a given painter for QCustomPlot alone.
 class TLayerDrawing : public QCPLayer {
 public:
-    static void DrawToBuffer(QCPLayer &layer) { (layer.*(&TLayerDrawing::drawToPaintBuffer))(); }
+    static void Draw(QCPLayer &layer, QCPPainter &painter) {
+        (layer.*(&TLayerDrawing::draw))(&painter);
+    }
 };
 
 TChartPaintBuffer &Buffer(const TPaintBuffers &buffers, qsizetype index) {
@@ -52,23 +53,20 @@ void ReplacePaintBuffers(TPaintBuffers &buffers, QSize size, double devicePixelR
 // blended at all. At a fractional pixel ratio the plot area's edges fall inside device
 // pixels, and the whole buffer is blended.
 void ComposePaintBuffers(QCPPainter &painter, const TPaintBuffers &buffers, double devicePixelRatio,
-                         const QRect &plotArea, const QRect &target) {
+                         const QRect &plotArea, const QRect &target, QCPLayer *curvesInPlace) {
     const QRect inside = plotArea.adjusted(2, 2, -2, -2);
     const bool wholeRatio = devicePixelRatio == std::floor(devicePixelRatio);
     for (qsizetype i = 0; i < buffers.size(); ++i) {
         const TChartPaintBuffer &buffer = Buffer(buffers, i);
-        if (i == GridBufferIndex)
+        if (i == GridBufferIndex && curvesInPlace)
+            buffer.DrawPart(&painter, target);
+        else if (i == GraphsBufferIndex && curvesInPlace)
+            TLayerDrawing::Draw(*curvesInPlace, painter);
+        else if (i == GridBufferIndex)
             continue;
-        if (i > GraphsBufferIndex && wholeRatio && !inside.isEmpty())
+        else if (i > GraphsBufferIndex && wholeRatio && !inside.isEmpty())
             buffer.DrawAround(&painter, inside, target);
         else
             buffer.DrawPart(&painter, target);
     }
-}
-
-void RedrawCurvesLayer(QCPLayer &layer, const TPaintBuffers &buffers, const QRect &reach) {
-    TChartPaintBuffer &buffer = Buffer(buffers, GraphsBufferIndex);
-    buffer.ClearPart(reach);
-    TLayerDrawing::DrawToBuffer(layer);
-    buffer.setInvalidated(false);
 }

@@ -23,11 +23,8 @@ void ReplacePaintBuffers(TPaintBuffers &buffers, QSize size, double devicePixelR
                          QColor background);
 
 // Draws the part within target (logical pixels) of the buffers of a chart whose plot area is
-// plotArea onto the widget.
+// plotArea onto the widget. With curvesInPlace, the curves' layer, that layer is drawn straight
+// onto the widget over the grid's buffer instead of its own buffer being copied: one copy less.
 void ComposePaintBuffers(QCPPainter &painter, const TPaintBuffers &buffers, double devicePixelRatio,
-                         const QRect &plotArea, const QRect &target);
-
-// Draws the curves' layer into its buffer anew, starting from the grid's within reach (logical
-// pixels), where the layer draws, and leaving the other buffers as they are; the caller asks
-// for the paint. Only for buffers that need no whole replot.
-void RedrawCurvesLayer(QCPLayer &layer, const TPaintBuffers &buffers, const QRect &reach);
+                         const QRect &plotArea, const QRect &target,
+                         QCPLayer *curvesInPlace = nullptr);

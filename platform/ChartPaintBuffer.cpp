@@ -2,9 +2,6 @@
 
 #include "VectorState.h"
 
-#include <cmath>
-#include <utility>
-
 TChartPaintBuffer::TChartPaintBuffer(const QSize &size, double devicePixelRatio,
                                      QColor background)
     : QCPPaintBufferPixmap(size, devicePixelRatio), background_(background) {}
@@ -16,15 +13,14 @@ TChartPaintBuffer::TChartPaintBuffer(const QSize &size, double devicePixelRatio,
 // The backdrop is copied only now: at a whole replot every buffer is cleared before the
 // backdrop's own layer draws into it.
 QCPPainter *TChartPaintBuffer::startPainting() {
-    if (!backdropPart_.isEmpty()) {
-        const QRect part = std::exchange(backdropPart_, QRect());
+    if (backdropPending_) {
+        backdropPending_ = false;
         QPainter copy(&mBuffer);
         copy.setCompositionMode(QPainter::CompositionMode_Source);
         if (backdrop_->mBuffer.size() == mBuffer.size() && backdrop_->painted_)
-            copy.drawPixmap(QRectF(part), backdrop_->mBuffer,
-                            QRectF(part.topLeft() * mDevicePixelRatio, part.size() * mDevicePixelRatio));
+            copy.drawPixmap(0, 0, backdrop_->mBuffer);
         else
-            copy.fillRect(part, backdrop_->background_);
+            copy.fillRect(QRect(QPoint(0, 0), mSize), backdrop_->background_);
         copy.end();
         ClearUpperVectorState(); // Qt's AVX2 copy leaves the upper halves in use
     }
@@ -40,20 +36,11 @@ void TChartPaintBuffer::draw(QCPPainter *painter) const {
 void TChartPaintBuffer::clear(const QColor &color) {
     painted_ = false;
     if (backdrop_) {
-        backdropPart_ = QRect(QPoint(0, 0), mSize);
+        backdropPending_ = true;
         return;
     }
     QCPPaintBufferPixmap::clear(background_.isValid() ? background_ : color);
     ClearUpperVectorState(); // Qt's AVX2 fill leaves the upper halves in use; the layer follows
-}
-
-// At a fractional pixel ratio a part's edges may fall inside device pixels: all of it then.
-void TChartPaintBuffer::ClearPart(const QRect &part) {
-    const QRect whole(QPoint(0, 0), mSize);
-    const bool wholeRatio = mDevicePixelRatio == std::floor(mDevicePixelRatio);
-    backdropPart_ = painted_ && wholeRatio ? part.intersected(whole) : whole;
-    if (backdropPart_.isEmpty())
-        backdropPart_ = whole;
 }
 
 void TChartPaintBuffer::DrawBand(QCPPainter *painter, const QRect &band) const {

@@ -19,9 +19,6 @@ public:
     QCPPainter *startPainting() override;
     void draw(QCPPainter *painter) const override;
     void clear(const QColor &color) override;
-    // Of a buffer with a backdrop: only the part (logical pixels) starts anew from it, the rest
-    // keeps what the last painting left there.
-    void ClearPart(const QRect &part);
     // The buffer's part within the target (logical pixels).
     void DrawPart(QCPPainter *painter, const QRect &target) const;
     // The buffer's part within the target without the given rectangle (logical pixels), which
@@ -34,5 +31,5 @@ private:
     QColor background_;
     const TChartPaintBuffer *backdrop_ = nullptr;
     bool painted_ = false;
-    QRect backdropPart_; // cleared there, the backdrop not yet copied
+    bool backdropPending_ = false; // cleared, the backdrop not yet copied
 };
