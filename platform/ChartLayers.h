@@ -2,9 +2,11 @@
 // The chart's layers and their paint buffers. The lowest layer, with a buffer of its own
 // filled with the chart's background, holds the grid; the curves' layer above it, with a
 // buffer that starts from a copy of the grid's, holds the marks and the strips below the
-// curves. So a step that redraws the curves alone does not draw the grid again. All other
-// layers draw nothing inside the plot area but the axes, which belong above the curves;
-// everything above the curves shares one buffer with the bevel, on the top layer, drawn last.
+// curves. The chart draws that layer straight onto the widget over the grid's buffer instead
+// (the screen's plot copies its buffer), so a step that redraws the curves alone draws no grid
+// and copies one buffer. All other layers draw nothing inside the plot area but the axes, which
+// belong above the curves; everything above the curves shares one buffer with the bevel, on
+// the top layer, drawn last.
 #include <qcustomplot.h>
 
 using TPaintBuffers = QList<QSharedPointer<QCPAbstractPaintBuffer>>;
