@@ -144,8 +144,8 @@ void TChartSegmentSpans::Draw(QPainter &painter, double ratio, const std::vector
     // rounding error of whole device pixels here.
     const QColor colour = pen_.color();
     for (const QRect &run : closed_)
-        painter.fillRect(QRectF(run.x() / ratio, run.y() / ratio, run.width() / ratio,
-                                run.height() / ratio),
-                         colour);
+        painter.fillRect(
+            QRectF(run.x() / ratio, run.y() / ratio, run.width() / ratio, run.height() / ratio),
+            colour);
     ClearUpperVectorState(); // Qt's solid fill leaves the upper vector halves in use
 }

@@ -6,9 +6,9 @@
 // segment covers the same pixels wherever it lies on it. A line then costs about one filled
 // rectangle per pixel column, where stroking it costs a polygon per segment.
 #include <QColor>
+#include <QLine>
 #include <QPainter>
 #include <QPen>
-#include <QLine>
 #include <QPoint>
 #include <QRect>
 

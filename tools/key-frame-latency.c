@@ -6,7 +6,8 @@
 // Prints the presses, the median and 90th percentile latency, the chart's frames per press
 // and the presses that drew no frame before the next one.
 // Usage: key-frame-latency WINDOW PERIOD_MS ROUNDS KEY1 KEY2
-//        (per round 100 presses of KEY1, then 100 of KEY2)
+//        (per round 100 presses of KEY1, then 100 of KEY2); with KEY_FRAME_LATENCY_TRACE set
+//        it writes each rectangle drawn, with its time after the press, to standard error.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
