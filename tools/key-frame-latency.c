@@ -8,6 +8,7 @@
 // Usage: key-frame-latency WINDOW PERIOD_MS ROUNDS KEY1 KEY2
 //        (per round 100 presses of KEY1, then 100 of KEY2); with KEY_FRAME_LATENCY_TRACE set
 //        it writes each rectangle drawn, with its time after the press, to standard error.
+#define _POSIX_C_SOURCE 200809L // clock_gettime
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
