@@ -61,6 +61,7 @@ TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
     facts_->setLayer(ChartGraphsLayer);
     (new TChartBevel(this))->setLayer(ChartBevelLayer);
     InstallPaintBuffers();
+    setAttribute(Qt::WA_OpaquePaintEvent); // a paint covers its region with opaque buffers
     connect(this, &QCustomPlot::afterReplot, this,
             [this] { drawnAxes_ = CurrentAxesPicture(*this); });
     setMouseTracking(true);
@@ -175,11 +176,10 @@ void TChart::SetBottomAxisTitle(const QString &title) {
     DataChanged();
 }
 
-// The first change since the last flush.
+// The first change since the last flush. The points go to QCustomPlot when the event loop
+// next turns, and the flush asks for the paint of what it redrew, so that the paint itself
+// only composes the buffers. A chart that is not shown waits for its first paint.
 void TChart::ScheduleFlush() {
-    update();
-    // The points go to QCustomPlot before the paint that update() asks for, so that the paint
-    // itself only composes the buffers. A chart that is not shown waits for its first paint.
     QMetaObject::invokeMethod(this, &TChart::FlushIfShown, Qt::QueuedConnection);
 }
 
@@ -205,12 +205,27 @@ void TChart::Flush() {
     ReplotChangedLayers();
 }
 
-// Only the curves when the axes, grid and labels would draw the pixels they drew last time.
+// Only the curves when the axes, grid and labels would draw the pixels they drew last time,
+// and only their part of the widget painted: the rest stays in the window's backing store.
+// A whole replot draws the curves' layer into its buffer as well, which no paint uses.
 void TChart::ReplotChangedLayers() {
-    if (drawnAxes_ && DrawSamePixels(*drawnAxes_, CurrentAxesPicture(*this)))
-        layer(ChartGraphsLayer)->replot(); // falls back to a whole replot if buffers need one
-    else
+    if (drawnAxes_ && DrawSamePixels(*drawnAxes_, CurrentAxesPicture(*this)) &&
+        !hasInvalidatedPaintBuffers()) {
+        update(CurvesReach()); // the paint draws the curves' layer in place
+    } else {
         replot(rpQueuedRefresh);
+    }
+}
+
+// Where the curves' layer draws: the plot area, the marks' labels above it, the strips below
+// it. The cursors' labels lie beyond, so with cursors shown the whole chart is painted.
+QRect TChart::CurvesReach() const {
+    if (cursors_.HoverOn() || cursors_.Ruler() || drag_.Active())
+        return rect();
+    const QRect plotArea = axisRect()->rect();
+    const int labels = markSource_ ? MarkLabelBandHeight(font()) : 0;
+    return QRect(QPoint(plotArea.left(), plotArea.top() - labels),
+                 QPoint(plotArea.right(), plotArea.bottom() + xAxis->offset()));
 }
 
 void TChart::ApplyAutomaticRanges() {
@@ -349,7 +364,7 @@ bool TChart::SeriesColoursChanged() const {
     return false;
 }
 
-void TChart::paintEvent(QPaintEvent *) {
+void TChart::paintEvent(QPaintEvent *event) {
     if (changes_.Pending() || SeriesColoursChanged())
         Flush();
     const double ratio = devicePixelRatioF();
@@ -360,7 +375,8 @@ void TChart::paintEvent(QPaintEvent *) {
         return;
     }
     QCPPainter painter(this);
-    ComposePaintBuffers(painter, mPaintBuffers, mBufferDevicePixelRatio, axisRect()->rect());
+    ComposePaintBuffers(painter, mPaintBuffers, mBufferDevicePixelRatio, axisRect()->rect(),
+                        event->rect(), layer(ChartGraphsLayer));
     cursors_.Draw(painter, font(), *xAxis, axisRect()->rect(),
                   legend_->BoxRect().united(facts_->BoxRect()));
     if (const std::optional<QRect> zoom = drag_.ZoomRectangle())

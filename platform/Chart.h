@@ -3,7 +3,7 @@
 // Adding or clearing points only marks the chart for repainting; the points are handed to
 // QCustomPlot once, when the event loop next turns, decimated to what the device pixel
 // columns can show. The curves have a buffer of their own: when the axes would draw the same
-// pixels, only the curves are drawn anew.
+// pixels, only the curves are drawn anew, and only their part of the widget is painted.
 #include "ChartAxesPicture.h"
 #include "ChartAxisRange.h"
 #include "ChartChangeFlag.h"
@@ -110,6 +110,7 @@ private:
     void ScheduleFlush();
     void FlushIfShown();
     void ReplotChangedLayers();
+    QRect CurvesReach() const;
     bool SeriesColoursChanged() const;
     void ApplyAutomaticRanges();
     TChartExtent AutomaticYExtent() const;

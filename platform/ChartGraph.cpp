@@ -1,7 +1,7 @@
 #include "ChartGraph.h"
 
 #include "ChartDeviceGrid.h"
-#include "VectorState.h"
+#include "ChartSegmentSpans.h"
 
 #include <cmath>
 #include <optional>
@@ -69,48 +69,52 @@ TMergedSegments MergedSegments(const QVector<QPolygonF> &runs) {
     return segments;
 }
 
-// The pen's width in device pixels when the vertical segments can be filled as rectangles: a
-// solid pen an even number of device pixels wide, on a whole pixel ratio. Qt then covers the
-// pixels whose centres lie within half the width of the segment, its square caps included,
-// and filling that rectangle costs far less than rasterising a line row by row.
-std::optional<int> RectangleWidth(const QPen &pen, double ratio) {
-    const double width = pen.widthF() * ratio;
-    if (pen.style() != Qt::SolidLine || pen.capStyle() != Qt::SquareCap ||
-        ratio != std::floor(ratio) || width != std::floor(width) || int(width) % 2 != 0)
-        return std::nullopt;
-    return int(width);
+// Where the segments' ends lie: on a grid of device pixels, ratio of them to a logical one,
+// offset from their corners (ChartDeviceGrid.h), under a pen deviceWidth device pixels wide.
+struct TSegmentGrid {
+    double ratio = 1.0;
+    double offset = 0.0;
+    double deviceWidth = 1.0;
+};
+
+QPoint GridPlace(QPointF point, const TSegmentGrid &grid) {
+    return {int(std::lround(point.x() * grid.ratio - grid.offset)),
+            int(std::lround(point.y() * grid.ratio - grid.offset))};
 }
 
-// Fills the pixels a vertical segment with ends on device pixels covers. QPainter's fillRect
-// fills a rectangle on whole device pixels row by row; drawRects would rasterise it like a line.
-void FillVerticals(QPainter &painter, const QVector<QLineF> &verticals, int width, double ratio,
-                   const QColor &colour) {
-    const double half = width / 2 / ratio;
-    for (const QLineF &vertical : verticals) {
-        const double top = std::min(vertical.y1(), vertical.y2());
-        const double bottom = std::max(vertical.y1(), vertical.y2());
-        painter.fillRect(QRectF(QPointF(vertical.x1() - half, top - half),
-                                QPointF(vertical.x1() + half, bottom + half)),
-                         colour);
-    }
-    ClearUpperVectorState(); // Qt's solid fill leaves the upper vector halves in use
-}
-
-// Draws the segments, the vertical ones as filled rectangles where that covers the same pixels.
-void DrawSegments(QCPPainter *painter, TMergedSegments segments, double ratio) {
+// Draws the segments: the short ones of a solid opaque pen as filled pixel columns (the same
+// pixels), the others through QPainter's stroker. A painter that scales on its own (an export
+// at another size) strokes them all.
+void DrawSegments(QCPPainter *painter, const TMergedSegments &segments, const TSegmentGrid &grid,
+                  TChartSegmentSpans *spans) {
     const QPen &pen = painter->pen();
-    const std::optional<int> width = RectangleWidth(pen, ratio);
-    if (!width)
-        segments.others.append(segments.verticals);
-    painter->drawLines(segments.others); // QPainter's own: the segment ends stay where they are
-    if (width)
-        FillVerticals(*painter, segments.verticals, *width, ratio, pen.color());
+    if (!spans || !TChartSegmentSpans::Spannable(pen) || !painter->worldTransform().isIdentity()) {
+        painter->drawLines(segments.others); // QPainter's own: the segment ends stay where they are
+        painter->drawLines(segments.verticals);
+        return;
+    }
+    std::vector<QLine> spanned;
+    spanned.reserve(std::size_t(segments.verticals.size() + segments.others.size()));
+    QVector<QLineF> stroked;
+    for (const QVector<QLineF> *lines : {&segments.verticals, &segments.others}) {
+        for (const QLineF &line : *lines) {
+            const QPoint from = GridPlace(line.p1(), grid), to = GridPlace(line.p2(), grid);
+            if (TChartSegmentSpans::Spannable(from, to))
+                spanned.emplace_back(from, to);
+            else
+                stroked.append(line);
+        }
+    }
+    painter->drawLines(stroked);
+    spans->SetPen(pen, grid.deviceWidth, grid.offset);
+    spans->Draw(*painter, grid.ratio, spanned);
 }
 
 // Segments whose ends fall on the same device pixel are left out: Qt draws such a segment
 // wider than its pen, and the segments on either side cover the pixel anyway. So thinning the
 // points to the pixel columns still draws exactly the pixels of the whole line.
-void DrawOnDeviceGrid(QCPPainter *painter, const QVector<QPointF> &lines, const TDeviceGrid &grid) {
+void DrawOnDeviceGrid(QCPPainter *painter, const QVector<QPointF> &lines, const TDeviceGrid &grid,
+                      TChartSegmentSpans &spans) {
     const QPen &pen = painter->pen();
     const QVector<QPolygonF> runs = RoundedRuns(
         lines, [&grid](QPointF point) { return OnDevicePixel(point, grid); }, true);
@@ -126,7 +130,7 @@ void DrawOnDeviceGrid(QCPPainter *painter, const QVector<QPointF> &lines, const 
     // A solid line goes as separate segments, as QCustomPlot draws it; a dash pattern has to
     // run on along each unbroken run, which only a polyline does.
     if (pen.style() == Qt::SolidLine) {
-        DrawSegments(painter, std::move(segments), grid.ratio);
+        DrawSegments(painter, segments, {grid.ratio, grid.offset, grid.deviceWidth}, &spans);
         return;
     }
     for (const QPolygonF &run : runs) {
@@ -158,7 +162,9 @@ void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
         // QCustomPlot's segments, ends rounded to whole pixels as it rounds them; a repeated
         // point stays, since Qt draws a segment without length as a square of the pen's width.
         const auto toPixel = [](QPointF point) { return QPointF(point.toPoint()); };
-        DrawSegments(painter, MergedSegments(RoundedRuns(lines, toPixel, false)), 1.0);
+        // Below a ratio of 1 those ends are not on device pixels: all of them stroked.
+        DrawSegments(painter, MergedSegments(RoundedRuns(lines, toPixel, false)),
+                     {1.0, 0.0, pen.widthF()}, ratio == 1.0 ? &spans_ : nullptr);
         return;
     }
     const TDeviceGrid grid = DeviceGridFor(pen.widthF(), ratio);
@@ -166,6 +172,6 @@ void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
     QPen wholePixels = original;
     wholePixels.setWidthF(grid.deviceWidth / ratio);
     painter->setPen(wholePixels);
-    DrawOnDeviceGrid(painter, lines, grid);
+    DrawOnDeviceGrid(painter, lines, grid, spans_);
     painter->setPen(original);
 }

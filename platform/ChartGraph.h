@@ -3,7 +3,9 @@
 // pixels; on a screen with more device pixels than logical ones this graph rounds them to
 // the device grid of ChartDeviceGrid.h instead, so the curve is as sharp as the text beside
 // it, with straight edges at fractional ratios too. The pen's style is kept: a dash pattern
-// runs on along the line.
+// runs on along the line. A solid opaque line is filled as pixel columns (ChartSegmentSpans.h).
+#include "ChartSegmentSpans.h"
+
 #include <qcustomplot.h>
 
 class TChartGraph : public QCPGraph {
@@ -13,4 +15,7 @@ public:
 
 protected:
     void drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const override;
+
+private:
+    mutable TChartSegmentSpans spans_; // the shapes of the segments drawn so far
 };

@@ -7,16 +7,31 @@
 namespace {
 
 // QCustomPlot gives the first buffer to the layers below the lowest buffered one, and the
-// graphs layer is the lowest of all: its buffer is the second, the first stays empty.
-constexpr qsizetype GraphsBufferIndex = 1;
+// grid's layer is the lowest of all: its buffer is the second, the first stays empty.
+constexpr qsizetype GridBufferIndex = 1;
+constexpr qsizetype GraphsBufferIndex = 2;
+
+// QCPLayer draws itself with a given painter for QCustomPlot alone.
+class TLayerDrawing : public QCPLayer {
+public:
+    static void Draw(QCPLayer &layer, QCPPainter &painter) {
+        (layer.*(&TLayerDrawing::draw))(&painter);
+    }
+};
+
+TChartPaintBuffer &Buffer(const TPaintBuffers &buffers, qsizetype index) {
+    return static_cast<TChartPaintBuffer &>(*buffers[index]);
+}
 
 } // namespace
 
 void AddChartLayers(QCustomPlot &plot) {
     plot.addLayer(ChartGraphsLayer, plot.layer(0), QCustomPlot::limBelow);
     plot.layer(ChartGraphsLayer)->setMode(QCPLayer::lmBuffered);
-    plot.xAxis->grid()->setLayer(ChartGraphsLayer);
-    plot.yAxis->grid()->setLayer(ChartGraphsLayer);
+    plot.addLayer(ChartGridLayer, plot.layer(ChartGraphsLayer), QCustomPlot::limBelow);
+    plot.layer(ChartGridLayer)->setMode(QCPLayer::lmBuffered);
+    plot.xAxis->grid()->setLayer(ChartGridLayer);
+    plot.yAxis->grid()->setLayer(ChartGridLayer);
     plot.layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical); // holds nothing of ours
     plot.addLayer(ChartBevelLayer, plot.layer(plot.layerCount() - 1), QCustomPlot::limAbove);
 }
@@ -24,23 +39,34 @@ void AddChartLayers(QCustomPlot &plot) {
 void ReplacePaintBuffers(TPaintBuffers &buffers, QSize size, double devicePixelRatio,
                          QColor background) {
     for (qsizetype i = 0; i < buffers.size(); ++i) {
-        const QColor fill = i == GraphsBufferIndex ? background : QColor();
-        buffers[i].reset(new TChartPaintBuffer(size, devicePixelRatio, fill));
+        if (i == GraphsBufferIndex)
+            buffers[i].reset(
+                new TChartPaintBuffer(size, devicePixelRatio, Buffer(buffers, GridBufferIndex)));
+        else
+            buffers[i].reset(new TChartPaintBuffer(size, devicePixelRatio,
+                                                   i == GridBufferIndex ? background : QColor()));
     }
 }
 
-// The layers above the graphs draw nothing inside the plot area but its border (the ticks
-// point outwards), so there their buffer is not blended at all. At a fractional pixel ratio
-// the plot area's edges fall inside device pixels, and the whole buffer is blended.
+// The grid's buffer is in the curves' one. The layers above the curves draw nothing inside
+// the plot area but its border (the ticks point outwards), so there their buffer is not
+// blended at all. At a fractional pixel ratio the plot area's edges fall inside device
+// pixels, and the whole buffer is blended.
 void ComposePaintBuffers(QCPPainter &painter, const TPaintBuffers &buffers, double devicePixelRatio,
-                         const QRect &plotArea) {
+                         const QRect &plotArea, const QRect &target, QCPLayer *curvesInPlace) {
     const QRect inside = plotArea.adjusted(2, 2, -2, -2);
     const bool wholeRatio = devicePixelRatio == std::floor(devicePixelRatio);
     for (qsizetype i = 0; i < buffers.size(); ++i) {
-        const auto *buffer = static_cast<const TChartPaintBuffer *>(buffers[i].data());
-        if (i > GraphsBufferIndex && wholeRatio && !inside.isEmpty())
-            buffer->DrawAround(&painter, inside);
+        const TChartPaintBuffer &buffer = Buffer(buffers, i);
+        if (i == GridBufferIndex && curvesInPlace)
+            buffer.DrawPart(&painter, target);
+        else if (i == GraphsBufferIndex && curvesInPlace)
+            TLayerDrawing::Draw(*curvesInPlace, painter);
+        else if (i == GridBufferIndex)
+            continue;
+        else if (i > GraphsBufferIndex && wholeRatio && !inside.isEmpty())
+            buffer.DrawAround(&painter, inside, target);
         else
-            buffer->draw(&painter);
+            buffer.DrawPart(&painter, target);
     }
 }

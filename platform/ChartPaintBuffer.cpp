@@ -6,7 +6,24 @@ TChartPaintBuffer::TChartPaintBuffer(const QSize &size, double devicePixelRatio,
                                      QColor background)
     : QCPPaintBufferPixmap(size, devicePixelRatio), background_(background) {}
 
+TChartPaintBuffer::TChartPaintBuffer(const QSize &size, double devicePixelRatio,
+                                     const TChartPaintBuffer &backdrop)
+    : QCPPaintBufferPixmap(size, devicePixelRatio), backdrop_(&backdrop) {}
+
+// The backdrop is copied only now: at a whole replot every buffer is cleared before the
+// backdrop's own layer draws into it.
 QCPPainter *TChartPaintBuffer::startPainting() {
+    if (backdropPending_) {
+        backdropPending_ = false;
+        QPainter copy(&mBuffer);
+        copy.setCompositionMode(QPainter::CompositionMode_Source);
+        if (backdrop_->mBuffer.size() == mBuffer.size() && backdrop_->painted_)
+            copy.drawPixmap(0, 0, backdrop_->mBuffer);
+        else
+            copy.fillRect(QRect(QPoint(0, 0), mSize), backdrop_->background_);
+        copy.end();
+        ClearUpperVectorState(); // Qt's AVX2 copy leaves the upper halves in use
+    }
     painted_ = true;
     return QCPPaintBufferPixmap::startPainting();
 }
@@ -18,11 +35,28 @@ void TChartPaintBuffer::draw(QCPPainter *painter) const {
 
 void TChartPaintBuffer::clear(const QColor &color) {
     painted_ = false;
+    if (backdrop_) {
+        backdropPending_ = true;
+        return;
+    }
     QCPPaintBufferPixmap::clear(background_.isValid() ? background_ : color);
     ClearUpperVectorState(); // Qt's AVX2 fill leaves the upper halves in use; the layer follows
 }
 
-void TChartPaintBuffer::DrawAround(QCPPainter *painter, const QRect &hole) const {
+void TChartPaintBuffer::DrawBand(QCPPainter *painter, const QRect &band) const {
+    if (band.isEmpty())
+        return;
+    const QRectF source(band.topLeft() * mDevicePixelRatio, band.size() * mDevicePixelRatio);
+    painter->drawPixmap(QRectF(band), mBuffer, source);
+}
+
+void TChartPaintBuffer::DrawPart(QCPPainter *painter, const QRect &target) const {
+    if (painted_)
+        DrawBand(painter, target.intersected(QRect(QPoint(0, 0), mSize)));
+}
+
+void TChartPaintBuffer::DrawAround(QCPPainter *painter, const QRect &hole,
+                                   const QRect &target) const {
     if (!painted_)
         return;
     const QRect whole(QPoint(0, 0), mSize);
@@ -31,10 +65,6 @@ void TChartPaintBuffer::DrawAround(QCPPainter *painter, const QRect &hole) const
         QRect(whole.left(), hole.bottom() + 1, whole.width(), whole.bottom() - hole.bottom()),
         QRect(whole.left(), hole.top(), hole.left() - whole.left(), hole.height()),
         QRect(hole.right() + 1, hole.top(), whole.right() - hole.right(), hole.height())};
-    for (const QRect &band : bands) {
-        if (band.isEmpty())
-            continue;
-        const QRectF source(band.topLeft() * mDevicePixelRatio, band.size() * mDevicePixelRatio);
-        painter->drawPixmap(QRectF(band), mBuffer, source);
-    }
+    for (const QRect &band : bands)
+        DrawBand(painter, band.intersected(target));
 }

@@ -1,23 +1,35 @@
 #pragma once
 // The chart's paint buffers. One of them may be given the chart's background: it is filled
 // with it instead of being cleared to transparent, so that it is an opaque picture covering
-// the whole chart, and a paint copies it instead of blending it over a background fill. A
-// buffer that no layer has painted into since it was cleared is not drawn at all.
+// the whole chart. Another may start from that picture (its backdrop) instead: cleared, it
+// takes a copy of the backdrop's pixels before a layer paints into it, so the backdrop's
+// layer (the grid) is drawn once and the copy is opaque too; a paint copies it instead of
+// blending it over a background fill. A buffer that no layer has painted into since it was
+// cleared is not drawn at all.
 #include <qcustomplot.h>
 
 class TChartPaintBuffer : public QCPPaintBufferPixmap {
 public:
     // Without a valid background the buffer is cleared to the colour QCustomPlot asks for.
     TChartPaintBuffer(const QSize &size, double devicePixelRatio, QColor background = {});
+    // A buffer that starts from the backdrop's pixels, which must outlive it.
+    TChartPaintBuffer(const QSize &size, double devicePixelRatio,
+                      const TChartPaintBuffer &backdrop);
 
     QCPPainter *startPainting() override;
     void draw(QCPPainter *painter) const override;
     void clear(const QColor &color) override;
-    // The buffer without the given rectangle (logical pixels), which it leaves transparent:
-    // the four bands around it are blended, the rectangle itself not at all.
-    void DrawAround(QCPPainter *painter, const QRect &hole) const;
+    // The buffer's part within the target (logical pixels).
+    void DrawPart(QCPPainter *painter, const QRect &target) const;
+    // The buffer's part within the target without the given rectangle (logical pixels), which
+    // it leaves transparent: the bands around it are blended, the rectangle itself not at all.
+    void DrawAround(QCPPainter *painter, const QRect &hole, const QRect &target) const;
 
 private:
+    void DrawBand(QCPPainter *painter, const QRect &band) const;
+
     QColor background_;
+    const TChartPaintBuffer *backdrop_ = nullptr;
     bool painted_ = false;
+    bool backdropPending_ = false; // cleared, the backdrop not yet copied
 };

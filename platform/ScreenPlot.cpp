@@ -244,7 +244,7 @@ void TScreenPlot::paintEvent(QPaintEvent *) {
         return;
     }
     QCPPainter painter(this);
-    ComposePaintBuffers(painter, mPaintBuffers, mBufferDevicePixelRatio, PanelsArea());
+    ComposePaintBuffers(painter, mPaintBuffers, mBufferDevicePixelRatio, PanelsArea(), rect());
 }
 
 // The next refresh lays the panels out anew; until then the images stay as they are.

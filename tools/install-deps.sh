@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev qt6-translations-l10n
   libqcustomplot-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xdotool x11-utils imagemagick openbox libxcb1-dev
+  xvfb xdotool x11-utils imagemagick openbox libxcb1-dev libxdamage-dev libxtst-dev
   qemu-user
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev

@@ -177,25 +177,30 @@ private slots:
         QCOMPARE(ShortestInnerRun(drawn, colour, Qt::Vertical, capCorner), deviceWidth);
     }
 
-    // At a pixel ratio of 2 the graph draws the pixels of the line's segments with their ends
-    // on device pixels, whatever it merges or fills.
+    // At pixel ratios above 1 the graph draws the pixels of the line's segments with their
+    // ends on device pixels, whatever it merges or fills.
     void drawsTheSegmentsOnDevicePixels_data() {
         QTest::addColumn<QVector<QPointF>>("lines");
         QTest::addColumn<QPen>("pen");
+        QTest::addColumn<double>("ratio");
         // clang-format off
-        QTest::newRow("9999 points, 2 px pen") << Fringes(9999, 40) << QPen(Qt::red, 2);
-        QTest::newRow("1500 points, 2 px pen") << Fringes(1500, 40) << QPen(Qt::red, 2);
-        QTest::newRow("9999 points, 1 px pen") << Fringes(9999, 40) << QPen(Qt::red, 1);
-        QTest::newRow("9999 points, 3 px pen") << Fringes(9999, 25) << QPen(Qt::blue, 3);
-        QTest::newRow("1500 points, 1.5 px pen") << Fringes(1500, 25) << QPen(Qt::blue, 1.5);
+        QTest::newRow("9999 points, 2 px pen") << Fringes(9999, 40) << QPen(Qt::red, 2) << 2.0;
+        QTest::newRow("1500 points, 2 px pen") << Fringes(1500, 40) << QPen(Qt::red, 2) << 2.0;
+        QTest::newRow("9999 points, 1 px pen") << Fringes(9999, 40) << QPen(Qt::red, 1) << 2.0;
+        QTest::newRow("9999 points, 3 px pen") << Fringes(9999, 25) << QPen(Qt::blue, 3) << 2.0;
+        QTest::newRow("1500 points, 1.5 px pen") << Fringes(1500, 25) << QPen(Qt::blue, 1.5) << 2.0;
+        QTest::newRow("9999 points, 2 px pen at 1.5") << Fringes(9999, 40) << QPen(Qt::red, 2) << 1.5;
+        QTest::newRow("1500 points, 2 px pen at 1.5") << Fringes(1500, 40) << QPen(Qt::red, 2) << 1.5;
+        QTest::newRow("sparse points, 2 px pen at 3") << Fringes(200, 6) << QPen(Qt::red, 2) << 3.0;
         // clang-format on
     }
     void drawsTheSegmentsOnDevicePixels() {
         QFETCH(QVector<QPointF>, lines);
         QFETCH(QPen, pen);
-        const QImage expected = DrawnSegmentBySegment(lines, pen, 2.0);
-        QVERIFY(expected != Blank(2.0));
-        QCOMPARE(DrawnBy<ProgramGraph>(lines, pen, 2.0), expected);
+        QFETCH(double, ratio);
+        const QImage expected = DrawnSegmentBySegment(lines, pen, ratio);
+        QVERIFY(expected != Blank(ratio));
+        QCOMPARE(DrawnBy<ProgramGraph>(lines, pen, ratio), expected);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "Colors.h"
 #include "TestRegistry.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -64,6 +65,50 @@ private slots:
             previous = stepped;
         }
         QVERIFY2(curvesOnly >= 15, qPrintable(QString::number(curvesOnly)));
+    }
+
+    // Painted in place: a step that redraws the curves alone paints only their part of the
+    // window, and the window then shows what a whole replot paints, with the marks above the
+    // plot area and the strips below it moving too.
+    void windowShowsTheWholeReplotAfterCurveSteps_data() {
+        QTest::addColumn<bool>("marksAndStrips");
+        QTest::newRow("curve alone") << false;
+        QTest::newRow("marks and strips") << true;
+    }
+    void windowShowsTheWholeReplotAfterCurveSteps() {
+        QFETCH(bool, marksAndStrips);
+        TChart chart;
+        chart.resize(ProgramChartSize);
+        SetProgramAxisTitles(chart);
+        TLineSeries &series = chart.AddSeries("reálná", clRed);
+        double frequency = 40;
+        if (marksAndStrips) {
+            chart.SetMarkSource([&frequency](const TChartXView &) {
+                return std::vector<TChartMark>{{frequency / 40 - 1.5, "A"}, {1.0, {}}};
+            });
+            chart.SetStrips({{[&frequency](double x) {
+                                  const int level = int(std::fmod(std::abs(x * frequency), 256));
+                                  return RGBColor(level, 0, 255 - level);
+                              },
+                              {}}});
+        }
+        AddFringes(series, frequency);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        QCoreApplication::processEvents();
+        QSignalSpy wholeReplots(&chart, &QCustomPlot::afterReplot);
+        for (int i = 1; i <= 8; ++i) {
+            frequency = 40 + i * 0.37;
+            series.Clear();
+            AddFringes(series, frequency);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(wholeReplots.count() < 8, "the curves alone are redrawn");
+        const QImage shown = chart.screen()->grabWindow(chart.winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+        chart.replot();
+        QCOMPARE(CountDifferingPixels(shown, Grab(chart)), 0);
     }
 
     void axesRedrawnWhenTheirPixelsChange() {
