@@ -3,6 +3,7 @@
 #include "CurveDocument.h"
 #include "CurveReading.h"
 #include "PlotCurve.h"
+#include "TranslatedText.h"
 
 #include <cmath>
 
@@ -18,7 +19,10 @@ std::string RulerText(const TCurveDocument &document, TChartView view, double a,
     return "Δx = " + DecimalsText(std::abs(PositionMm(xb) - PositionMm(xa)), 4) + " mm\nΔθ = " +
            DecimalsText(std::abs(AngleDegrees(xb, D) - AngleDegrees(xa, D)), 4) +
            "°\nΔ(sin θ) = " + DecimalsText(std::abs(sineDifference), 6) +
-           "\nproužků: " + DecimalsText(std::abs(fringes), 2);
+           "\n" +
+           Translated(UiText("RulerOverlay", "proužků: %1"))
+               .arg(QString::fromStdString(DecimalsText(std::abs(fringes), 2)))
+               .toStdString();
 }
 
 void ShowRuler(const TCurveDocument &document, const TPlotTargets &targets) {
