@@ -24,7 +24,6 @@
 #include "oprogramu1.h"
 #include "stinitko1.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -140,8 +139,8 @@ void Tzakladni::ShowSliderValue(TSliderRow row) {
     DescribeSlider(row);
 }
 
-// The slider's description with the value its label shows and its unit, announced to a
-// screen reader as it changes (the slider's own value event gives the position alone).
+// The slider's description with the value its label shows and its unit; Qt announces the
+// change to a screen reader (the slider's own value event gives the position alone).
 void Tzakladni::DescribeSlider(TSliderRow row) {
     const TLightSource source = document_.Source();
     const QString description =
@@ -151,11 +150,7 @@ void Tzakladni::DescribeSlider(TSliderRow row) {
             : Translated(SliderRowLayout(row).accessibleDescription)
                   .arg(valueLabels_[SliderIndex(row)]->text());
     QScrollBar *slider = ScrollBar(row);
-    if (slider->accessibleDescription() == description)
-        return;
     slider->setAccessibleDescription(description);
-    QAccessibleEvent event(slider, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 void Tzakladni::ShowWavelengthRow() {

@@ -7,8 +7,8 @@ would, and checks what it says.
 PID is the program's process, SEPARATOR its decimal separator. The main window's controls have
 their names and roles; "Vykresli" draws, and the chart describes what it plots and where the
 principal maxima are; a move of the wavelength slider, set through its value as a screen
-reader sets it, shows in the slider's description with its unit (and the chart's, as "Auto"
-redraws); "English" in "Jazyk / Language" gives every name and description in English;
+reader sets it, shows in the slider's description with its unit, announced by an event (and
+in the chart's description, as "Auto" redraws); "English" in "Jazyk / Language" gives every name and description in English;
 "Quit" ends the program. Every wait has a deadline (DEADLINE seconds, 20 unless set).
 """
 import os
@@ -98,6 +98,14 @@ def press(node):
     action.doAction(names.index("Press"))
 
 
+def pumped():
+    """Delivers the events that have arrived to their listeners."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+    return True
+
+
 def described(node, text):
     return lambda: node.description == text
 
@@ -138,12 +146,19 @@ def main(pid, separator):
     print(f'after "Vykresli": {chart.description}')
 
     slider = expect(window, role.ROLE_SCROLL_BAR, "vlnová délka λ")
+    announced = []
+    # Qt's event names the object that changed; its description is read when it comes.
+    listener = lambda event: announced.append((event.source.name, event.source.description))
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-description")
     slider.queryValue().currentValue = 600.0
     wait_for("the slider described with 600 nm",
              described(slider, "posuvník vlnové délky, 600 nm"))
+    wait_for("the new description announced", lambda: pumped() and (
+        "vlnová délka λ", "posuvník vlnové délky, 600 nm") in announced)
+    pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-description")
     redrawn = "Intenzita podle polohy; hlavní maxima v " + number("-24; -12; 0; 12; 24", separator) + " mm"
     wait_for(f'the chart described as "{redrawn}"', described(chart, redrawn))
-    print(f"wavelength slider at 600: {slider.description}; {chart.description}")
+    print(f"wavelength slider at 600, announced: {slider.description}; {chart.description}")
 
     press(expect(window, role.ROLE_MENU_ITEM, "English"))
     english = wait_for(

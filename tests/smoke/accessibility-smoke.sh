@@ -7,7 +7,7 @@
 # Skipped (status 77) with the reason where the pieces are missing or the buses cannot start.
 # Usage: accessibility-smoke.sh BINARY
 set -euo pipefail
-binary="$1"
+binary=$(realpath "$1") # the program starts in a home folder of its own
 here="$(cd "$(dirname "$0")" && pwd)"
 deadline=20
 
