@@ -318,6 +318,7 @@ void Tzakladni::ShowChartDescriptions() {
 void Tzakladni::changeEvent(QEvent *event) {
     if (event->type() == QEvent::LanguageChange) {
         RetranslateTexts(this);
+        PlaceRangeLabels();
         ShowChartTitles();
         if (document_.Source() != TLightSource::Slider)
             ShowWavelengthRow(); // the source's short name

@@ -145,6 +145,7 @@ private:
     // The charts' axis titles and what a screen reader says about each chart.
     void ShowChartTitles();
     void ShowChartDescriptions();
+    void PlaceRangeLabels();
     void ConnectHandlers();
     void SetTabOrder();
 
@@ -164,6 +165,12 @@ private:
     TSliderPositions SliderPositions() const;
 
     std::array<QLabel *, SliderRowCount> valueLabels_{};
+    struct TRangeLabel {
+        QLabel *label;
+        int designLeft;
+        const QLineEdit *field;
+    };
+    std::array<TRangeLabel, 3> rangeLabels_{}; // "Od:", "Do:", "Kroků:"
     QLabel *wavelengthUnitLabel_ = nullptr;
     // The swatch's colour for the slider's wavelength: it keeps its last colour where a
     // wavelength has none, also while a source is shown in its place.

@@ -18,6 +18,7 @@
 #include "TranslatedText.h"
 
 #include <QActionGroup>
+#include <algorithm>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -200,14 +201,15 @@ void Tzakladni::CreateRightColumn() {
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     SetTranslatedText(GroupBox1, TTextRole::Text, UiText("Tzakladni", "Graf"));
     PlaceInColumn(GroupBox1, QRect(616, 268, 121, 94));
-    CreateLabel(GroupBox1, "Label10", UiText("Tzakladni", "Od:"), {24, 19});
+    QLabel *from = CreateLabel(GroupBox1, "Label10", UiText("Tzakladni", "Od:"), {24, 19});
     Edit1 = CreateEdit(GroupBox1, "Edit1", QStringLiteral("-30"), QRect(48, 16, 41, 21));
     CreateLabel(GroupBox1, "Label16", QStringLiteral("mm"), {96, 19});
-    CreateLabel(GroupBox1, "Label11", UiText("Tzakladni", "Do:"), {24, 43});
+    QLabel *to = CreateLabel(GroupBox1, "Label11", UiText("Tzakladni", "Do:"), {24, 43});
     Edit2 = CreateEdit(GroupBox1, "Edit2", QStringLiteral("30"), QRect(48, 40, 41, 21));
     CreateLabel(GroupBox1, "Label20", QStringLiteral("mm"), {96, 43});
-    CreateLabel(GroupBox1, "Label12", UiText("Tzakladni", "Kroků:"), {10, 67});
+    QLabel *steps = CreateLabel(GroupBox1, "Label12", UiText("Tzakladni", "Kroků:"), {10, 67});
     Edit3 = CreateEdit(GroupBox1, "Edit3", QStringLiteral("1500"), QRect(48, 64, 41, 21));
+    rangeLabels_ = {{{from, from->x(), Edit1}, {to, to->x(), Edit2}, {steps, steps->x(), Edit3}}};
     SetTranslatedText(Edit1, TTextRole::AccessibleName,
                       UiText("Tzakladni", "rozsah na stínítku od, mm"));
     SetTranslatedText(Edit2, TTextRole::AccessibleName,
@@ -317,6 +319,14 @@ void Tzakladni::CreateLanguageMenu(QMenu *tools) {
         LanguageItems[static_cast<std::size_t>(item.language)] = action;
     }
     LanguageItems[static_cast<std::size_t>(TInterfaceLanguage::Czech)]->setChecked(true);
+}
+
+// A label of the range rows stands at its design place, or, with a longer text than the
+// design's, ends just left of its field instead of running into it.
+void Tzakladni::PlaceRangeLabels() {
+    for (const TRangeLabel &row : rangeLabels_)
+        row.label->move(std::min(row.designLeft, row.field->x() - 1 - row.label->width()),
+                        row.label->y());
 }
 
 void Tzakladni::ShowChartTitles() {

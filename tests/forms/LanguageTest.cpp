@@ -298,6 +298,29 @@ private slots:
         QCOMPARE(program.main.Chart1->Series(0).Count(), live);
     }
 
+    // "From:" is wider than "Od:": it ends left of its field instead of running into it; the
+    // Czech labels stand where the design has them.
+    void rangeLabelsStayClearOfTheirFields() {
+        TProgram program;
+        QVERIFY(program.Start());
+        const auto labelOf = [&](const char *name) {
+            return program.main.GroupBox1->findChild<QLabel *>(QString::fromLatin1(name));
+        };
+        const std::array<std::pair<const char *, QLineEdit *>, 3> rows{
+            {{"Label10", program.main.Edit1}, {"Label11", program.main.Edit2},
+             {"Label12", program.main.Edit3}}};
+        const QList<int> designLefts = {24, 24, 10};
+        for (TInterfaceLanguage language : {TInterfaceLanguage::English, TInterfaceLanguage::Czech}) {
+            program.Choose(language);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const QLabel *label = labelOf(rows[i].first);
+                QVERIFY2(label->geometry().right() < rows[i].second->x(), rows[i].first);
+                if (language == TInterfaceLanguage::Czech)
+                    QCOMPARE(label->x(), designLefts[static_cast<qsizetype>(i)]);
+            }
+        }
+    }
+
     // A refused draw's message in the interface language.
     void messagesFollowTheLanguage() {
         TProgram program;
