@@ -27,8 +27,7 @@ bool TInterfaceLanguageSwitch::SwitchTo(TInterfaceLanguage language) {
     const TLanguageItem &item = LanguageItem(language);
     QTranslator *ours = nullptr;
     if (!item.translation.empty()) {
-        ours = InstallTranslation(application_, Name(item.translation),
-                                  QStringLiteral(":/i18n"));
+        ours = InstallTranslation(application_, Name(item.translation), QStringLiteral(":/i18n"));
         if (!ours)
             return false;
     }

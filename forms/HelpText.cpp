@@ -36,9 +36,11 @@ constexpr std::array<THelpStep, 30> Steps = {
     Set(Left, Bullet, Keep),
     Add(UiText("HelpText", "Základní informace")),
     Set(Keep, None, 20),
-    Add(UiText("HelpText", "Program slouží k výpočtu pruhovka na čtvercovém otvoru a lineární mřížce.")),
+    Add(UiText("HelpText",
+               "Program slouží k výpočtu pruhovka na čtvercovém otvoru a lineární mřížce.")),
     Add(UiText("HelpText", "Používá se Fraunhoferova aproximace.")),
-    Add(UiText("HelpText", "Základní vztahy lze nalést ve skriptech Úvod do optiky v kapitole III. ")),
+    Add(UiText("HelpText",
+               "Základní vztahy lze nalést ve skriptech Úvod do optiky v kapitole III. ")),
     Add(""),
     Set(Left, Bullet, 0),
     Add(UiText("HelpText", "Vstupní hodnoty")),
@@ -46,7 +48,9 @@ constexpr std::array<THelpStep, 30> Steps = {
     Add(UiText("HelpText", "D = vzdálenost stínítka od mřížky.")),
     Add(UiText("HelpText", "M = počet otvorů.")),
     Add(UiText("HelpText", "d = vzdálenost otvorů na mřížce.")),
-    Add(UiText("HelpText", "lambda = vlnová délka záření, v grafu se zobrazuje i příslušná barva (přibližně).")),
+    Add(UiText(
+        "HelpText",
+        "lambda = vlnová délka záření, v grafu se zobrazuje i příslušná barva (přibližně).")),
     Add(UiText("HelpText", "p = rozměr pruhovkového otvoru ve směru rovnoběžném s mřížkou.")),
     Add(""),
     Set(Left, Bullet, 0),
@@ -55,9 +59,12 @@ constexpr std::array<THelpStep, 30> Steps = {
     Add(UiText("HelpText", "Pro M = 1 se jedná o pruhovku na otvoru, pro M = 2 Youngův pokus.")),
     Add(UiText("HelpText", "Graf se vykresluje automaticky pokud není vypnuto políčko Auto.")),
     Add(UiText("HelpText", "Dvojklikem na graf se zobrazí poloha ve směru x.")),
-    Add(UiText("HelpText", "Vybranou oblast grafu lze zvětšit kliknutím a tažením myši doprava, tažením doleva se "
+    Add(UiText(
+        "HelpText",
+        "Vybranou oblast grafu lze zvětšit kliknutím a tažením myši doprava, tažením doleva se "
         "vrátí původní velikost.")),
-    Add(UiText("HelpText", "Pokud je zaškrtnuto Fixuj, tak se zobrazená křivka nepřekreslí, ale objeví nová.")),
+    Add(UiText("HelpText",
+               "Pokud je zaškrtnuto Fixuj, tak se zobrazená křivka nepřekreslí, ale objeví nová.")),
     Add(""),
 };
 

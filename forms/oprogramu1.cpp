@@ -28,8 +28,8 @@ Toprogramu::Toprogramu(QWidget *parent) : QDialog(parent, FixedDialogBorder) {
     Label4 = AddLabel("Label4", 18, 104, UiText("Toprogramu", "Verze:      1.0"));
     Label1 = AddLabel("Label1", 18, 128, UiText("Toprogramu", "Vydání:    březen 2005"));
     Label5 = AddLabel("Label5", 18, 152, UiText("Toprogramu", "Výukový program z vlnové optiky"));
-    Label2 = AddLabel("Label2", 18, 176,
-                      UiText("Toprogramu", "Připomínky sdělte svému vyučujícímu."));
+    Label2 =
+        AddLabel("Label2", 18, 176, UiText("Toprogramu", "Připomínky sdělte svému vyučujícímu."));
     PlaceOnFirstShow(this); // later showings keep where the user left it
 }
 

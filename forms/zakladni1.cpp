@@ -6,10 +6,10 @@
 #include "ChartInteractions.h"
 #include "ChartPicture.h"
 #include "ChartRangeCheck.h"
-#include "LatestDraw.h"
-#include "NumberText.h"
 #include "CurveParameters.h"
 #include "CurveViews.h"
+#include "LatestDraw.h"
+#include "NumberText.h"
 #include "PictureFileChooser.h"
 #include "PlottedPoints.h"
 #include "PointWorkers.h"
@@ -143,12 +143,11 @@ void Tzakladni::ShowSliderValue(TSliderRow row) {
 // change to a screen reader (the slider's own value event gives the position alone).
 void Tzakladni::DescribeSlider(TSliderRow row) {
     const TLightSource source = document_.Source();
-    const QString description =
-        row == TSliderRow::Wavelength && source != TLightSource::Slider
-            ? tr("posuvník vlnové délky, vypnutý: světlo %1")
-                  .arg(Translated(LightSourceItem(source).text))
-            : Translated(SliderRowLayout(row).accessibleDescription)
-                  .arg(valueLabels_[SliderIndex(row)]->text());
+    const QString description = row == TSliderRow::Wavelength && source != TLightSource::Slider
+                                    ? tr("posuvník vlnové délky, vypnutý: světlo %1")
+                                          .arg(Translated(LightSourceItem(source).text))
+                                    : Translated(SliderRowLayout(row).accessibleDescription)
+                                          .arg(valueLabels_[SliderIndex(row)]->text());
     QScrollBar *slider = ScrollBar(row);
     slider->setAccessibleDescription(description);
 }
@@ -158,9 +157,9 @@ void Tzakladni::ShowWavelengthRow() {
     const bool slider = source == TLightSource::Slider;
     QScrollBar *scrollBar = ScrollBar(TSliderRow::Wavelength);
     QLabel *label = valueLabels_[SliderIndex(TSliderRow::Wavelength)];
-    label->setText(slider ? QString::fromStdString(
-                                SliderValueText(TSliderRow::Wavelength, scrollBar->value()))
-                          : Translated(LightSourceItem(source).shortName));
+    label->setText(
+        slider ? QString::fromStdString(SliderValueText(TSliderRow::Wavelength, scrollBar->value()))
+               : Translated(LightSourceItem(source).shortName));
     label->adjustSize();
     DescribeSlider(TSliderRow::Wavelength);
     wavelengthUnitLabel_->setVisible(slider);
@@ -210,8 +209,9 @@ void Tzakladni::DrawRequest() {
         CheckedDrawRequest(Edit1->text().toStdString(), Edit2->text().toStdString(),
                            Edit3->text().toStdString(), SliderPositions());
     if (request.errorMessage) {
-        Application->MessageBox(TranslatedUtf8(UiText("DrawRequest", request.errorMessage->c_str())),
-                                tr("CHYBA").toStdString(), MB_OK | MB_ICONERROR);
+        Application->MessageBox(
+            TranslatedUtf8(UiText("DrawRequest", request.errorMessage->c_str())),
+            tr("CHYBA").toStdString(), MB_OK | MB_ICONERROR);
         return;
     }
     document_.Draw(request, CheckBox1->isChecked(), pointWorkers_.get());

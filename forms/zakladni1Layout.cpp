@@ -18,7 +18,6 @@
 #include "TranslatedText.h"
 
 #include <QActionGroup>
-#include <algorithm>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -28,6 +27,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -74,8 +74,8 @@ QLineEdit *CreateEdit(QWidget *parent, const char *name, const QString &text, QR
     return edit;
 }
 
-QCheckBox *CreateCheckBox(QWidget *parent, const char *name, TUiText text, QRect rect,
-                          bool checked, bool enabled) {
+QCheckBox *CreateCheckBox(QWidget *parent, const char *name, TUiText text, QRect rect, bool checked,
+                          bool enabled) {
     auto *box = Create<QCheckBox>(parent, name, rect);
     SetTranslatedText(box, TTextRole::Text, text);
     box->setChecked(checked);
@@ -194,7 +194,8 @@ void Tzakladni::CreateRightColumn() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     PlaceInColumn(Panel1, QRect(616, 174, 121, 91));
-    Button1 = CreateButton(Panel1, "Button1", UiText("Tzakladni", "Vykresli"), QRect(8, 8, 105, 33));
+    Button1 =
+        CreateButton(Panel1, "Button1", UiText("Tzakladni", "Vykresli"), QRect(8, 8, 105, 33));
     Button4 = CreateButton(Panel1, "Button4", UiText("Tzakladni", "Konec"), QRect(8, 48, 105, 33));
 
     GroupBox1 = new TGroupBox(QString(), column);

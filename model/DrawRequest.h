@@ -18,8 +18,7 @@ struct TDrawRequest {
 // The messages in Czech; the windows show them translated under the context "DrawRequest".
 inline const char *const MessageReversedRange =
     UiText("DrawRequest", "Minimální hodnota na ose x větší nebo rovna maximální.").text;
-inline const char *const MessageTooFewSteps =
-    UiText("DrawRequest", "Příliš malý počet kroků").text;
+inline const char *const MessageTooFewSteps = UiText("DrawRequest", "Příliš malý počet kroků").text;
 inline const char *const MessageTooManySteps =
     UiText("DrawRequest", "Příliš velký počet kroků, maximálně 9 999").text;
 

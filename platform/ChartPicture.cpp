@@ -113,8 +113,9 @@ std::optional<QString> SaveChartPicture(QCustomPlot &chart, const QString &path,
     const QString suffix = QFileInfo(path).suffix();
     const TPictureWriter write = WriterFor(suffix);
     if (!write)
-        return Translated(UiText("ChartPicture",
-                                 "Neznámý formát obrázku „%1“: graf lze uložit jako PNG, SVG nebo PDF."))
+        return Translated(
+                   UiText("ChartPicture",
+                          "Neznámý formát obrázku „%1“: graf lze uložit jako PNG, SVG nebo PDF."))
             .arg(suffix.isEmpty() ? Translated(UiText("ChartPicture", "bez přípony"))
                                   : "." + suffix);
     QBuffer picture;
@@ -134,7 +135,8 @@ std::optional<QString> SaveChartPicture(QCustomPlot &chart, const QString &path,
             Translated(UiText("ChartPicture", "Soubor se nepodařilo zapsat celý.")), system);
     }
     if (!file.commit())
-        return WithSystemReason(Translated(UiText("ChartPicture", "Soubor se nepodařilo dokončit.")),
-                                file.errorString());
+        return WithSystemReason(
+            Translated(UiText("ChartPicture", "Soubor se nepodařilo dokončit.")),
+            file.errorString());
     return std::nullopt;
 }

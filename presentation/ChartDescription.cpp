@@ -39,14 +39,13 @@ QString MaximaText(const TCurve &curve, TChartView view) {
     const TIntensityTable &table = *curve.table;
     TSetup setup = curve.setup;
     setup.lambda = OrderWavelengthNm(curve) * 1e-9;
-    const std::vector<TOrderMark> marks =
-        OrderMarks(setup, table.x[0], table.x[table.count - 1]);
+    const std::vector<TOrderMark> marks = OrderMarks(setup, table.x[0], table.x[table.count - 1]);
     if (marks.empty())
         return Translated(UiText("ChartDescription", "žádné hlavní maximum v rozsahu"));
     QStringList positions;
     for (const TOrderMark &mark : marks)
-        positions << MaximumText(
-            view == TChartView::Position ? mark.positionMm : mark.angleDegrees, view);
+        positions << MaximumText(view == TChartView::Position ? mark.positionMm : mark.angleDegrees,
+                                 view);
     if (positions.size() > static_cast<qsizetype>(DescribedMaximaLimit))
         return Translated(UiText("ChartDescription", "%1 hlavních maxim od %2 do %3 %4"))
             .arg(positions.size())

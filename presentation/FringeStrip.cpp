@@ -4,8 +4,8 @@
 #include "CurveDocument.h"
 #include "LightColour.h"
 #include "PlotCurve.h"
-#include "TrueColourStrip.h"
 #include "TranslatedText.h"
+#include "TrueColourStrip.h"
 
 #include <algorithm>
 #include <memory>

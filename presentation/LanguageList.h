@@ -13,7 +13,7 @@ enum class TInterfaceLanguage { Czech, English };
 struct TLanguageItem {
     TInterfaceLanguage language;
     std::string_view objectName;
-    std::string_view text; // UTF-8
+    std::string_view text;          // UTF-8
     std::string_view translation;   // empty for the source language
     std::string_view qtTranslation; // empty where Qt's own texts need none
 };

@@ -7,13 +7,21 @@ namespace {
 
 constexpr std::array<TLightSourceItem, LightSourceCount> Items{{
     {TLightSource::Slider, "ZdrojPosuvnik", UiText("LightSourceList", "Podle posuvníku λ"), {}},
-    {TLightSource::HeNeLaser, "ZdrojHeNe", UiText("LightSourceList", "He-Ne laser 632,8 nm"), UiText("LightSourceList", "He-Ne")},
-    {TLightSource::GreenLaser, "ZdrojZelenyLaser", UiText("LightSourceList", "Zelený laser 532 nm"), UiText("LightSourceList", "zelený")},
-    {TLightSource::VioletLaser, "ZdrojFialovyLaser", UiText("LightSourceList", "Fialový laser 405 nm"), UiText("LightSourceList", "fialový")},
-    {TLightSource::SodiumLamp, "ZdrojSodik", UiText("LightSourceList", "Sodíková výbojka (589,0 a 589,6 nm)"), UiText("LightSourceList", "Na")},
-    {TLightSource::MercuryLamp, "ZdrojRtut", UiText("LightSourceList", "Rtuťová výbojka"), UiText("LightSourceList", "Hg")},
-    {TLightSource::HydrogenLamp, "ZdrojVodik", UiText("LightSourceList", "Vodíková výbojka"), UiText("LightSourceList", "H")},
-    {TLightSource::Incandescent, "ZdrojBile", UiText("LightSourceList", "Bílé světlo (žárovka)"), UiText("LightSourceList", "bílé")},
+    {TLightSource::HeNeLaser, "ZdrojHeNe", UiText("LightSourceList", "He-Ne laser 632,8 nm"),
+     UiText("LightSourceList", "He-Ne")},
+    {TLightSource::GreenLaser, "ZdrojZelenyLaser", UiText("LightSourceList", "Zelený laser 532 nm"),
+     UiText("LightSourceList", "zelený")},
+    {TLightSource::VioletLaser, "ZdrojFialovyLaser",
+     UiText("LightSourceList", "Fialový laser 405 nm"), UiText("LightSourceList", "fialový")},
+    {TLightSource::SodiumLamp, "ZdrojSodik",
+     UiText("LightSourceList", "Sodíková výbojka (589,0 a 589,6 nm)"),
+     UiText("LightSourceList", "Na")},
+    {TLightSource::MercuryLamp, "ZdrojRtut", UiText("LightSourceList", "Rtuťová výbojka"),
+     UiText("LightSourceList", "Hg")},
+    {TLightSource::HydrogenLamp, "ZdrojVodik", UiText("LightSourceList", "Vodíková výbojka"),
+     UiText("LightSourceList", "H")},
+    {TLightSource::Incandescent, "ZdrojBile", UiText("LightSourceList", "Bílé světlo (žárovka)"),
+     UiText("LightSourceList", "bílé")},
 }};
 
 // Every source has exactly one item, at the index of its enumerator.

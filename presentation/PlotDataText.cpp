@@ -14,8 +14,8 @@ struct TCurveColumns {
 };
 
 constexpr TUiText CurveHeader = UiText("PlotDataText", "poloha [mm]\túhel [°]\tintenzita");
-constexpr TUiText HeldCurveHeader = UiText(
-    "PlotDataText", "poloha [mm] (fixováno)\túhel [°] (fixováno)\tintenzita (fixováno)");
+constexpr TUiText HeldCurveHeader =
+    UiText("PlotDataText", "poloha [mm] (fixováno)\túhel [°] (fixováno)\tintenzita (fixováno)");
 
 // The three cells of point i, or three empty cells past the curve's end.
 std::string PointCells(const std::vector<TPlotPoint> &points, std::size_t i) {

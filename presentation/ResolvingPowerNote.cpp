@@ -16,8 +16,8 @@ std::string OneDecimal(double value) {
 std::string OrderLine(const TOrderResolution &order, double needed) {
     const std::string m = std::to_string(order.order);
     if (order.missing)
-        return TranslatedUtf8(UiText("ResolvingPowerNote", "%1. řád: chybí (minimum jednoho otvoru)"),
-                              {m});
+        return TranslatedUtf8(
+            UiText("ResolvingPowerNote", "%1. řád: chybí (minimum jednoho otvoru)"), {m});
     return order.resolved
                ? TranslatedUtf8(UiText("ResolvingPowerNote", "%1. řád: R = %2 ≥ %3, rozlišeno"),
                                 {m, FloatToStr(order.R), OneDecimal(needed)})

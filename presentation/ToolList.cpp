@@ -15,12 +15,14 @@ namespace {
 
 constexpr std::array<TToolItem, AllTools.size()> Items{{
     {TTool::FringeStrips, "NastrojeProuzky", UiText("ToolList", "Proužky na stínítku"),
-     UiText("ToolList", "Pod grafem pruh s obrazem na stínítku: jas podle intenzity, barva podle světla."),
+     UiText("ToolList",
+            "Pod grafem pruh s obrazem na stínítku: jas podle intenzity, barva podle světla."),
      [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
          ShowFringeStrips(document, targets);
      }},
     {TTool::Envelope, "NastrojeObalka", UiText("ToolList", "Obálka jednoho otvoru"),
-     UiText("ToolList", "Čárkovaně intenzita jediného otvoru, pod kterou leží hlavní maxima mřížky."),
+     UiText("ToolList",
+            "Čárkovaně intenzita jediného otvoru, pod kterou leží hlavní maxima mřížky."),
      [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &scratch) {
          ShowEnvelope(document, targets, scratch.envelope);
      }},
@@ -40,7 +42,8 @@ constexpr std::array<TToolItem, AllTools.size()> Items{{
          ShowCursorReadout(document, targets);
      }},
     {TTool::Ruler, "NastrojePravitko", UiText("ToolList", "Pravítko"),
-     UiText("ToolList", "Dva posuvné kurzory A a B: vzdálenost, rozdíl úhlů a počet proužků mezi nimi."),
+     UiText("ToolList",
+            "Dva posuvné kurzory A a B: vzdálenost, rozdíl úhlů a počet proužků mezi nimi."),
      [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
          ShowRuler(document, targets);
      }},
@@ -50,19 +53,23 @@ constexpr std::array<TToolItem, AllTools.size()> Items{{
          ShowLegend(document, targets);
      }},
     {TTool::ExactPeaks, "NastrojePresnaMaxima", UiText("ToolList", "Přesná maxima"),
-     UiText("ToolList", "Křivka kreslená přesně po pixelech: každý sloupec od nejmenší po největší intenzitu, "
-     "i úzká maxima, která body tabulky minou."),
+     UiText("ToolList",
+            "Křivka kreslená přesně po pixelech: každý sloupec od nejmenší po největší intenzitu, "
+            "i úzká maxima, která body tabulky minou."),
      [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
          ShowExactPeaks(document, targets);
      }},
     {TTool::NearField, "NastrojeBlizkePole", UiText("ToolList", "Blízké pole (Fresnel)"),
-     UiText("ToolList", "Čárkovaně intenzita na stínítku bez přiblížení vzdáleného pole (Fresnelovy integrály)."),
+     UiText(
+         "ToolList",
+         "Čárkovaně intenzita na stínítku bez přiblížení vzdáleného pole (Fresnelovy integrály)."),
      [](const TCurveDocument &document, const TPlotTargets &, TToolScratch &scratch) {
          scratch.nearField.Show(document);
      }},
     {TTool::PatternFacts, "NastrojeUdaje", UiText("ToolList", "Údaje o obrazci"),
-     UiText("ToolList", "Vpravo nahoře vzdálenost proužků, nejvyšší řád, chybějící řády, Fresnelovo číslo "
-     "a varování, kde křivce nelze věřit."),
+     UiText("ToolList",
+            "Vpravo nahoře vzdálenost proužků, nejvyšší řád, chybějící řády, Fresnelovo číslo "
+            "a varování, kde křivce nelze věřit."),
      [](const TCurveDocument &document, const TPlotTargets &targets, TToolScratch &) {
          ShowPatternFacts(document, targets);
      }},

@@ -1,6 +1,6 @@
 #include "Chart.h"
-#include "MessageRecorder.h"
 #include "FormatSettings.h"
+#include "MessageRecorder.h"
 #include "StartUp.h"
 #include "TestRegistry.h"
 #include "napoveda1.h"
@@ -48,7 +48,8 @@ QList<TMessage> Messages(const QString &path) {
         const QString name = context.firstChildElement(QStringLiteral("name")).text();
         for (QDomElement message = context.firstChildElement(QStringLiteral("message"));
              !message.isNull(); message = message.nextSiblingElement(QStringLiteral("message"))) {
-            const QDomElement translation = message.firstChildElement(QStringLiteral("translation"));
+            const QDomElement translation =
+                message.firstChildElement(QStringLiteral("translation"));
             messages.append({name, message.firstChildElement(QStringLiteral("source")).text(),
                              translation.text(), translation.attribute(QStringLiteral("type"))});
         }
@@ -307,10 +308,12 @@ private slots:
             return program.main.GroupBox1->findChild<QLabel *>(QString::fromLatin1(name));
         };
         const std::array<std::pair<const char *, QLineEdit *>, 3> rows{
-            {{"Label10", program.main.Edit1}, {"Label11", program.main.Edit2},
+            {{"Label10", program.main.Edit1},
+             {"Label11", program.main.Edit2},
              {"Label12", program.main.Edit3}}};
         const QList<int> designLefts = {24, 24, 10};
-        for (TInterfaceLanguage language : {TInterfaceLanguage::English, TInterfaceLanguage::Czech}) {
+        for (TInterfaceLanguage language :
+             {TInterfaceLanguage::English, TInterfaceLanguage::Czech}) {
             program.Choose(language);
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const QLabel *label = labelOf(rows[i].first);
@@ -340,7 +343,8 @@ private slots:
         TProgram program;
         QVERIFY(program.Start());
         program.Choose(TInterfaceLanguage::English);
-        QVERIFY2(program.main.Chart1->Facts().Text().contains(QStringLiteral("Lines 588,995 and 589,592 nm")),
+        QVERIFY2(program.main.Chart1->Facts().Text().contains(
+                     QStringLiteral("Lines 588,995 and 589,592 nm")),
                  qPrintable(program.main.Chart1->Facts().Text()));
     }
 };
