@@ -51,7 +51,7 @@ try:
     pyatspi.Registry.getDesktop(0).childCount
 except Exception as error:
     sys.exit(str(error))' 2> "$runtime/atspi.log" ||
-  skip "the accessibility bus cannot start here: $(tail -n 1 "$runtime/atspi.log")"
+  skip "the accessibility bus cannot start here: $(grep -v "^ *$" "$runtime/atspi.log" | tail -n 1)"
 
 # The Czech decimal comma where the locale is there, else C.UTF-8's point.
 locale=C.UTF-8 separator=.
