@@ -127,6 +127,7 @@ std::string GeometryText(const Tzakladni &window) {
     const QMenu &tools = *window.findChild<QMenu *>(QStringLiteral("Nastroje"));
     file.AddPoint(ShellName(tools), MenuItemCentre(window, tools.menuAction()));
     AddMenuItemPlaces(file, tools);
+    AddMenuItemPlaces(file, *tools.findChild<QMenu *>(QStringLiteral("Jazyk")));
     file.Comment("The right-hand column's scroll bar, shown when the window is lower than the design.");
     const auto &column = *window.findChild<QScrollArea *>(QStringLiteral("RightColumn"));
     file.Add("COLUMN_SCROLL_BAR_WIDTH", column.verticalScrollBar()->sizeHint().width());

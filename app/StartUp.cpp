@@ -1,7 +1,10 @@
 #include "StartUp.h"
 
+#include <QCoreApplication>
+
 TProgramWindows CreateProgramWindows() {
     TProgramWindows windows;
+    windows.language = std::make_unique<TInterfaceLanguageSwitch>(*QCoreApplication::instance());
     windows.zakladni = std::make_unique<Tzakladni>();
     // The About window belongs to the main window, so the desktop keeps it above the window
     // it blocks (X11's transient-for, Wayland's parent of a toplevel).
@@ -12,5 +15,9 @@ TProgramWindows CreateProgramWindows() {
     windows.napoveda->setAttribute(Qt::WA_QuitOnClose, false);
     windows.zakladni->SetAboutWindow(windows.oprogramu.get());
     windows.zakladni->SetHelpWindow(windows.napoveda.get());
+    windows.zakladni->SetLanguageChooser(
+        [language = windows.language.get()](TInterfaceLanguage chosen) {
+            language->SwitchTo(chosen);
+        });
     return windows;
 }

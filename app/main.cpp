@@ -5,7 +5,6 @@
 #include "DisplayGuard.h"
 #include "FormatSettings.h"
 #include "LocaleFormat.h"
-#include "QtTranslation.h"
 #include "StartUp.h"
 
 #include <QGuiApplication>
@@ -31,7 +30,6 @@ int main(int argc, char **argv) {
         displayGuard.RefuseUnusable(screen ? screen->depth() : MinimumDisplayDepth);
         displayGuard.Release();
         application.setWindowIcon(ApplicationIcon());
-        InstallQtCzechTranslation(application); // without it, Qt's texts stay English
         try {
             InitFormatSettingsFromLocale();
             TProgramWindows windows = CreateProgramWindows();

@@ -1,5 +1,7 @@
 #include "HelpText.h"
 
+#include "UiText.h"
+
 #include <algorithm>
 #include <array>
 
@@ -7,6 +9,11 @@ namespace {
 
 constexpr THelpStep Add(std::string_view text) {
     return {THelpAddLine{text}, {}};
+}
+
+// A line of text, translated under the context "HelpText" when the window shows it.
+constexpr THelpStep Add(TUiText text) {
+    return Add(std::string_view(text.text));
 }
 
 constexpr THelpStep Set(std::optional<THelpAlignment> alignment,
@@ -23,34 +30,41 @@ constexpr auto Keep = std::nullopt;
 constexpr std::array<THelpStep, 30> Steps = {
     Add(""),
     Set(Centre, Keep, Keep),
-    Add("NÁPOVĚDA"),
+    Add(UiText("HelpText", "NÁPOVĚDA")),
     Add(""),
     Add(""),
     Set(Left, Bullet, Keep),
-    Add("Základní informace"),
+    Add(UiText("HelpText", "Základní informace")),
     Set(Keep, None, 20),
-    Add("Program slouží k výpočtu pruhovka na čtvercovém otvoru a lineární mřížce."),
-    Add("Používá se Fraunhoferova aproximace."),
-    Add("Základní vztahy lze nalést ve skriptech Úvod do optiky v kapitole III. "),
+    Add(UiText("HelpText",
+               "Program slouží k výpočtu pruhovka na čtvercovém otvoru a lineární mřížce.")),
+    Add(UiText("HelpText", "Používá se Fraunhoferova aproximace.")),
+    Add(UiText("HelpText",
+               "Základní vztahy lze nalést ve skriptech Úvod do optiky v kapitole III. ")),
     Add(""),
     Set(Left, Bullet, 0),
-    Add("Vstupní hodnoty"),
+    Add(UiText("HelpText", "Vstupní hodnoty")),
     Set(Keep, None, 20),
-    Add("D = vzdálenost stínítka od mřížky."),
-    Add("M = počet otvorů."),
-    Add("d = vzdálenost otvorů na mřížce."),
-    Add("lambda = vlnová délka záření, v grafu se zobrazuje i příslušná barva (přibližně)."),
-    Add("p = rozměr pruhovkového otvoru ve směru rovnoběžném s mřížkou."),
+    Add(UiText("HelpText", "D = vzdálenost stínítka od mřížky.")),
+    Add(UiText("HelpText", "M = počet otvorů.")),
+    Add(UiText("HelpText", "d = vzdálenost otvorů na mřížce.")),
+    Add(UiText(
+        "HelpText",
+        "lambda = vlnová délka záření, v grafu se zobrazuje i příslušná barva (přibližně).")),
+    Add(UiText("HelpText", "p = rozměr pruhovkového otvoru ve směru rovnoběžném s mřížkou.")),
     Add(""),
     Set(Left, Bullet, 0),
-    Add("Poznámky k výpočtu"),
+    Add(UiText("HelpText", "Poznámky k výpočtu")),
     Set(Keep, None, 20),
-    Add("Pro M = 1 se jedná o pruhovku na otvoru, pro M = 2 Youngův pokus."),
-    Add("Graf se vykresluje automaticky pokud není vypnuto políčko Auto."),
-    Add("Dvojklikem na graf se zobrazí poloha ve směru x."),
-    Add("Vybranou oblast grafu lze zvětšit kliknutím a tažením myši doprava, tažením doleva se "
-        "vrátí původní velikost."),
-    Add("Pokud je zaškrtnuto Fixuj, tak se zobrazená křivka nepřekreslí, ale objeví nová."),
+    Add(UiText("HelpText", "Pro M = 1 se jedná o pruhovku na otvoru, pro M = 2 Youngův pokus.")),
+    Add(UiText("HelpText", "Graf se vykresluje automaticky pokud není vypnuto políčko Auto.")),
+    Add(UiText("HelpText", "Dvojklikem na graf se zobrazí poloha ve směru x.")),
+    Add(UiText(
+        "HelpText",
+        "Vybranou oblast grafu lze zvětšit kliknutím a tažením myši doprava, tažením doleva se "
+        "vrátí původní velikost.")),
+    Add(UiText("HelpText",
+               "Pokud je zaškrtnuto Fixuj, tak se zobrazená křivka nepřekreslí, ale objeví nová.")),
     Add(""),
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The help text as the help window builds it: a list of rich-text operations (add a line,
 // change the attributes of the paragraph that receives the next line), and the paragraphs
-// they produce. Indents are in points, as the operations give them.
+// they produce. Indents are in points, as the operations give them. The lines are the Czech
+// source texts; the window shows them translated under the context "HelpText".
 #include <optional>
 #include <span>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "PictureFileChooser.h"
 
 #include "ChartPicture.h"
+#include "TranslatedText.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -13,7 +14,7 @@ namespace {
 QStringList NameFilters() {
     QStringList filters;
     for (const TPictureFormat &format : PictureFormats())
-        filters << QString::fromUtf8(format.filter);
+        filters << Translated("ChartPicture", format.filter);
     return filters;
 }
 
@@ -21,7 +22,7 @@ QStringList NameFilters() {
 QString SuffixOfFilter(const QString &filter) {
     const std::vector<TPictureFormat> formats = PictureFormats();
     const auto offered = std::find_if(formats.begin(), formats.end(), [&](const TPictureFormat &f) {
-        return filter == QString::fromUtf8(f.filter);
+        return filter == Translated("ChartPicture", f.filter);
     });
     return QString::fromLatin1((offered != formats.end() ? *offered : formats.front()).suffix);
 }
@@ -30,7 +31,7 @@ QString SuffixOfFilter(const QString &filter) {
 QString FilterOfSuffix(const QString &suffix) {
     for (const TPictureFormat &format : PictureFormats())
         if (suffix.compare(QLatin1String(format.suffix), Qt::CaseInsensitive) == 0)
-            return QString::fromUtf8(format.filter);
+            return Translated("ChartPicture", format.filter);
     return {};
 }
 
@@ -42,7 +43,7 @@ QString FirstFolder() {
 } // namespace
 
 void TPictureFileChooser::Prepare(QFileDialog &dialog) const {
-    dialog.setWindowTitle(title_);
+    dialog.setWindowTitle(Translated(title_));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = NameFilters();

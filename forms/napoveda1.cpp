@@ -6,6 +6,7 @@
 #include "DesignFonts.h"
 #include "HelpText.h"
 #include "TopLevelWindows.h"
+#include "TranslatedText.h"
 
 #include <QGuiApplication>
 #include <QTextBlockFormat>
@@ -52,8 +53,7 @@ void AddParagraph(QTextCursor &cursor, const THelpParagraph &paragraph, bool fir
         cursor.insertBlock(block, QTextCharFormat());
     if (paragraph.format.numbering == THelpNumbering::Bullet)
         cursor.createList(BulletFormat());
-    cursor.insertText(
-        QString::fromUtf8(paragraph.text.data(), static_cast<qsizetype>(paragraph.text.size())));
+    cursor.insertText(Translated("HelpText", paragraph.text));
 }
 
 void WriteParagraphs(QTextDocument &document, const std::vector<THelpParagraph> &paragraphs) {
@@ -67,7 +67,7 @@ void WriteParagraphs(QTextDocument &document, const std::vector<THelpParagraph> 
 } // namespace
 
 Tnapoveda::Tnapoveda(QWidget *parent) : QWidget(parent, FixedDialogBorder) {
-    setWindowTitle(QString::fromUtf8("Nápověda"));
+    SetTranslatedText(this, TTextRole::WindowTitle, UiText("Tnapoveda", "Nápověda"));
     setFixedSize(681, 481);
     SetButtonFaceBackground(this);
     CreateRichEdit();
@@ -79,6 +79,7 @@ Tnapoveda::Tnapoveda(QWidget *parent) : QWidget(parent, FixedDialogBorder) {
 void Tnapoveda::CreateRichEdit() {
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    SetTranslatedText(RichEdit1, TTextRole::AccessibleName, UiText("Tnapoveda", "text nápovědy"));
     SetAnchors(RichEdit1, QRect(8, 8, 665, 465), AnchorsAll); // on a small screen it scrolls
     RichEdit1->setFont(DesignFont(16));
     QPalette colours = RichEdit1->palette();
@@ -112,6 +113,16 @@ void Tnapoveda::FormActivate() {
 void Tnapoveda::BuildText() {
     RichEdit1->clear();
     WriteParagraphs(*RichEdit1->document(), RunHelpSteps(HelpBuildSteps()));
+}
+
+// A new interface language: the title, and the text where it has been built.
+void Tnapoveda::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateTexts(this);
+        if (!RichEdit1->document()->isEmpty())
+            BuildText();
+    }
+    QWidget::changeEvent(event);
 }
 
 void Tnapoveda::showEvent(QShowEvent *event) {

@@ -28,6 +28,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override; // a new interface language
 
 private:
     void CreateRichEdit();

@@ -3,6 +3,7 @@
 #include "DesignFonts.h"
 #include "TopLevelWindows.h"
 #include "TopLevelWindowsModal.h"
+#include "TranslatedText.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -10,7 +11,7 @@
 
 Toprogramu::Toprogramu(QWidget *parent) : QDialog(parent, FixedDialogBorder) {
     setWindowModality(Qt::ApplicationModal);
-    setWindowTitle(QStringLiteral("Program"));
+    SetTranslatedText(this, TTextRole::WindowTitle, UiText("Toprogramu", "Program"));
     setFixedSize(441, 204);
     SetButtonFaceBackground(this);
 
@@ -19,24 +20,32 @@ Toprogramu::Toprogramu(QWidget *parent) : QDialog(parent, FixedDialogBorder) {
     Bevel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Bevel2->setGeometry(8, 16, 425, 73);
 
-    Label3 = AddLabel("Label3", 18, 24, "Pruhovka na čtvercovém otvoru a lineární mřížce");
+    Label3 = AddLabel("Label3", 18, 24,
+                      UiText("Toprogramu", "Pruhovka na čtvercovém otvoru a lineární mřížce"));
     Label3->setFont(DesignFont(16, true));
     Label3->adjustSize();
-    Label6 = AddLabel("Label6", 130, 56, "(otvor, Youngův pokus, mřížka)");
-    Label4 = AddLabel("Label4", 18, 104, "Verze:      1.0");
-    Label1 = AddLabel("Label1", 18, 128, "Vydání:    březen 2005");
-    Label5 = AddLabel("Label5", 18, 152, "Výukový program z vlnové optiky");
-    Label2 = AddLabel("Label2", 18, 176, "Připomínky sdělte svému vyučujícímu.");
+    Label6 = AddLabel("Label6", 130, 56, UiText("Toprogramu", "(otvor, Youngův pokus, mřížka)"));
+    Label4 = AddLabel("Label4", 18, 104, UiText("Toprogramu", "Verze:      1.0"));
+    Label1 = AddLabel("Label1", 18, 128, UiText("Toprogramu", "Vydání:    březen 2005"));
+    Label5 = AddLabel("Label5", 18, 152, UiText("Toprogramu", "Výukový program z vlnové optiky"));
+    Label2 =
+        AddLabel("Label2", 18, 176, UiText("Toprogramu", "Připomínky sdělte svému vyučujícímu."));
     PlaceOnFirstShow(this); // later showings keep where the user left it
 }
 
-QLabel *Toprogramu::AddLabel(const char *name, int left, int top, const char *text) {
-    auto *label = new QLabel(QString::fromUtf8(text), this);
+QLabel *Toprogramu::AddLabel(const char *name, int left, int top, TUiText text) {
+    auto *label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(DesignFont(13, false));
     label->move(left, top);
-    label->adjustSize();
+    SetTranslatedText(label, TTextRole::Text, text); // sized to its text
     return label;
+}
+
+void Toprogramu::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateTexts(this);
+    QDialog::changeEvent(event);
 }
 
 int Toprogramu::ShowModal() {

@@ -1,6 +1,8 @@
 #pragma once
 // The About window: the program's title, subtitle, version and release date, shown modally
 // for the whole application and closed with the close box.
+#include "UiText.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -26,7 +28,8 @@ public:
 protected:
     // Only the close box closes the window: Esc does nothing.
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override; // a new interface language
 
 private:
-    QLabel *AddLabel(const char *name, int left, int top, const char *text);
+    QLabel *AddLabel(const char *name, int left, int top, TUiText text);
 };

@@ -10,6 +10,7 @@
 #include "ScreenPlot.h"
 #include "ScreenView.h"
 #include "TopLevelWindows.h"
+#include "TranslatedText.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,11 +32,16 @@ double BrightnessFactor(int position) {
 }
 
 // The exposure box's items, in the order of TExposureMode.
-const char *const ExposureTexts[] = {"Lineární", "Jako oko", "Logaritmická"};
+constexpr TUiText ExposureTexts[] = {UiText("Tstinitko", "Lineární"),
+                                     UiText("Tstinitko", "Jako oko"),
+                                     UiText("Tstinitko", "Logaritmická")};
 
-QLabel *RowLabel(const QString &text, QWidget *parent) {
-    auto *label = new QLabel(text, parent);
+// A row's label, named for a screen reader as the control it stands for.
+QLabel *RowLabel(TUiText text, QWidget *control, QWidget *parent) {
+    auto *label = new QLabel(parent);
+    SetTranslatedText(label, TTextRole::Text, text);
     label->setFont(DesignFont(11));
+    label->setBuddy(control);
     return label;
 }
 
@@ -54,10 +60,10 @@ Tstinitko::Tstinitko(const TCurveDocument &document, const TPlotTargets &charts,
                      TPointWorkers *workers)
     : QWidget(nullptr, Qt::Window), document_(document), charts_(charts),
       choosePicturePath_(
-          TPictureFileChooser(QStringLiteral("Uložit obrázek"), QStringLiteral("stinitko"))) {
+          TPictureFileChooser(UiText("Tstinitko", "Uložit obrázek"), QStringLiteral("stinitko"))) {
     setObjectName(QStringLiteral("Stinitko"));
     setAttribute(Qt::WA_QuitOnClose, false); // only the main window keeps the program running
-    setWindowTitle(QStringLiteral("Stínítko"));
+    SetTranslatedText(this, TTextRole::WindowTitle, UiText("Tstinitko", "Stínítko"));
     setFont(DesignFont(11));
     SetButtonFaceBackground(this);
     CreateControls();
@@ -77,8 +83,11 @@ void Tstinitko::CreateControls() {
     Plot = new TScreenPlot(this);
     Plot->setObjectName(QStringLiteral("StinitkoObraz"));
     Plot->setMinimumSize(160, 100);
-    SaveImage = new QAction(QStringLiteral("Uložit obrázek…"), Plot);
+    SetTranslatedText(Plot, TTextRole::AccessibleName,
+                      UiText("Tstinitko", "obraz na stínítku ve dvou rozměrech"));
+    SaveImage = new QAction(Plot);
     SaveImage->setObjectName(QStringLiteral("UlozitObrazek"));
+    SetTranslatedText(SaveImage, TTextRole::Text, UiText("Tstinitko", "Uložit obrázek…"));
     Plot->addAction(SaveImage);
     Plot->setContextMenuPolicy(Qt::ActionsContextMenu);
     layout->addWidget(Plot, 1);
@@ -91,21 +100,22 @@ QWidget *Tstinitko::CreateExposureRow() {
     layout->setContentsMargins(0, 0, 0, 0);
     ExposureBox = new QComboBox(row);
     ExposureBox->setObjectName(QStringLiteral("Expozice"));
-    for (const char *text : ExposureTexts)
-        ExposureBox->addItem(QString::fromUtf8(text));
+    for (const TUiText text : ExposureTexts)
+        ExposureBox->addItem(Translated(text));
     ExposureBox->setCurrentIndex(static_cast<int>(TExposure{}.mode));
     DecadesSlider =
         RowSlider("RozsahDekad", MinimumDecades, MaximumDecades, TExposure{}.decades, row);
-    DecadesLabel = RowLabel(QString::number(DecadesSlider->value()), row);
+    DecadesLabel = new QLabel(QString::number(DecadesSlider->value()), row);
+    DecadesLabel->setFont(DesignFont(11));
     BrightnessSlider = RowSlider("Jas", -BrightnessSteps, BrightnessSteps, 0, row);
-    layout->addWidget(RowLabel(QStringLiteral("Expozice:"), row));
+    layout->addWidget(RowLabel(UiText("Tstinitko", "Expozice:"), ExposureBox, row));
     layout->addWidget(ExposureBox);
     layout->addSpacing(12);
-    layout->addWidget(RowLabel(QStringLiteral("Rozsah [dekády]:"), row));
+    layout->addWidget(RowLabel(UiText("Tstinitko", "Rozsah [dekády]:"), DecadesSlider, row));
     layout->addWidget(DecadesSlider, 1);
     layout->addWidget(DecadesLabel);
     layout->addSpacing(12);
-    layout->addWidget(RowLabel(QStringLiteral("Jas:"), row));
+    layout->addWidget(RowLabel(UiText("Tstinitko", "Jas:"), BrightnessSlider, row));
     layout->addWidget(BrightnessSlider, 1);
     return row;
 }
@@ -177,8 +187,18 @@ void Tstinitko::SaveImageClick() {
     if (path.isEmpty())
         return;
     if (const auto reason = SaveChartPicture(*Plot, path)) {
-        const QString text =
-            QStringLiteral("Obrázek se nepodařilo uložit do %1: %2").arg(path, *reason);
-        Application->MessageBox(text.toStdString(), "CHYBA", MB_OK | MB_ICONERROR);
+        const QString text = tr("Obrázek se nepodařilo uložit do %1: %2").arg(path, *reason);
+        Application->MessageBox(text.toStdString(), tr("CHYBA").toStdString(),
+                                MB_OK | MB_ICONERROR);
     }
+}
+
+void Tstinitko::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateTexts(this);
+        for (int i = 0; i < ExposureBox->count(); ++i)
+            ExposureBox->setItemText(i, Translated(ExposureTexts[static_cast<std::size_t>(i)]));
+        refresh_->Request(); // the picture's labels
+    }
+    QWidget::changeEvent(event);
 }

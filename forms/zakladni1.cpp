@@ -2,20 +2,23 @@
 
 #include "Application.h"
 #include "Chart.h"
+#include "ChartDescription.h"
 #include "ChartInteractions.h"
 #include "ChartPicture.h"
 #include "ChartRangeCheck.h"
-#include "LatestDraw.h"
-#include "NumberText.h"
 #include "CurveParameters.h"
 #include "CurveViews.h"
+#include "LatestDraw.h"
+#include "NumberText.h"
 #include "PictureFileChooser.h"
 #include "PlottedPoints.h"
 #include "PointWorkers.h"
 #include "Shape.h"
+#include "SliderRowLayout.h"
 #include "SliderValueText.h"
 #include "ToolList.h"
 #include "TopLevelWindows.h"
+#include "TranslatedText.h"
 #include "WavelengthColour.h"
 #include "napoveda1.h"
 #include "oprogramu1.h"
@@ -25,6 +28,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +51,8 @@ Tzakladni::Tzakladni(QWidget *parent)
         edit->setMaxLength(std::numeric_limits<int>::max());
     ConnectHandlers();
     SetTabOrder();
+    DescribeSliders();
+    ShowChartDescriptions();
     const QSize clientSize = centralWidget()->size();
     resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
     PlaceOnFirstShow(this);
@@ -85,6 +91,8 @@ void Tzakladni::ConnectHandlers() {
     ConnectHandler(NastrojeUlozit, &QAction::triggered, this, &Tzakladni::NastrojeUlozitClick);
     ConnectHandler(NastrojeStinitko, &QAction::triggered, this,
                    &Tzakladni::NastrojeStinitkoClick);
+    for (QAction *item : LanguageItems)
+        ConnectHandler(item, &QAction::triggered, this, &Tzakladni::JazykClick);
 }
 
 void Tzakladni::Button1Click() {
@@ -128,6 +136,20 @@ void Tzakladni::ShowSliderValue(TSliderRow row) {
     QLabel *label = valueLabels_[SliderIndex(row)];
     label->setText(QString::fromStdString(SliderValueText(row, position)));
     label->adjustSize();
+    DescribeSlider(row);
+}
+
+// The slider's description with the value its label shows and its unit; Qt announces the
+// change to a screen reader (the slider's own value event gives the position alone).
+void Tzakladni::DescribeSlider(TSliderRow row) {
+    const TLightSource source = document_.Source();
+    const QString description = row == TSliderRow::Wavelength && source != TLightSource::Slider
+                                    ? tr("posuvník vlnové délky, vypnutý: světlo %1")
+                                          .arg(Translated(LightSourceItem(source).text))
+                                    : Translated(SliderRowLayout(row).accessibleDescription)
+                                          .arg(valueLabels_[SliderIndex(row)]->text());
+    QScrollBar *slider = ScrollBar(row);
+    slider->setAccessibleDescription(description);
 }
 
 void Tzakladni::ShowWavelengthRow() {
@@ -135,10 +157,11 @@ void Tzakladni::ShowWavelengthRow() {
     const bool slider = source == TLightSource::Slider;
     QScrollBar *scrollBar = ScrollBar(TSliderRow::Wavelength);
     QLabel *label = valueLabels_[SliderIndex(TSliderRow::Wavelength)];
-    label->setText(slider ? QString::fromStdString(
-                                SliderValueText(TSliderRow::Wavelength, scrollBar->value()))
-                          : QString::fromUtf8(LightSourceItem(source).shortName));
+    label->setText(
+        slider ? QString::fromStdString(SliderValueText(TSliderRow::Wavelength, scrollBar->value()))
+               : Translated(LightSourceItem(source).shortName));
     label->adjustSize();
+    DescribeSlider(TSliderRow::Wavelength);
     wavelengthUnitLabel_->setVisible(slider);
     scrollBar->setEnabled(slider);
     if (slider)
@@ -186,11 +209,14 @@ void Tzakladni::DrawRequest() {
         CheckedDrawRequest(Edit1->text().toStdString(), Edit2->text().toStdString(),
                            Edit3->text().toStdString(), SliderPositions());
     if (request.errorMessage) {
-        Application->MessageBox(*request.errorMessage, "CHYBA", MB_OK | MB_ICONERROR);
+        Application->MessageBox(
+            TranslatedUtf8(UiText("DrawRequest", request.errorMessage->c_str())),
+            tr("CHYBA").toStdString(), MB_OK | MB_ICONERROR);
         return;
     }
     document_.Draw(request, CheckBox1->isChecked(), pointWorkers_.get());
     views_->ShowDrawnCurve(document_);
+    ShowChartDescriptions();
     if (stinitko_)
         stinitko_->DocumentChanged();
     CheckBox1->setEnabled(true);
@@ -217,9 +243,9 @@ void Tzakladni::NastrojeUlozitClick() {
     shown.Flush();
     const QString caption = QString::fromStdString(CurvesCaption(document_));
     if (const auto reason = SaveChartPicture(shown, path, caption)) {
-        const QString text =
-            QStringLiteral("Graf se nepodařilo uložit do %1: %2").arg(path, *reason);
-        Application->MessageBox(text.toStdString(), "CHYBA", MB_OK | MB_ICONERROR);
+        const QString text = tr("Graf se nepodařilo uložit do %1: %2").arg(path, *reason);
+        Application->MessageBox(text.toStdString(), tr("CHYBA").toStdString(),
+                                MB_OK | MB_ICONERROR);
     }
 }
 
@@ -267,4 +293,38 @@ void Tzakladni::NastrojeStinitkoClick() {
         stinitko_ = std::make_unique<Tstinitko>(document_, TPlotTargets{*Chart1, *Chart2},
                                                 pointWorkers_.get());
     stinitko_->ShowAndRaise();
+}
+
+void Tzakladni::JazykClick() {
+    for (const TLanguageItem &item : LanguageList()) {
+        if (LanguageItems[static_cast<std::size_t>(item.language)]->isChecked()) {
+            if (chooseLanguage_)
+                chooseLanguage_(item.language);
+            return;
+        }
+    }
+}
+
+void Tzakladni::DescribeSliders() {
+    for (const TSliderRowFacts &row : SliderRows())
+        DescribeSlider(row.row);
+}
+
+void Tzakladni::ShowChartDescriptions() {
+    Chart1->setAccessibleDescription(ChartDescription(document_, TChartView::Position));
+    Chart2->setAccessibleDescription(ChartDescription(document_, TChartView::Angle));
+}
+
+void Tzakladni::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateTexts(this);
+        PlaceRangeLabels();
+        ShowChartTitles();
+        if (document_.Source() != TLightSource::Slider)
+            ShowWavelengthRow(); // the source's short name
+        DescribeSliders();
+        ShowChartDescriptions();
+        views_->ShowTools(document_); // the charts' notes, legend and strips in the new language
+    }
+    QMainWindow::changeEvent(event);
 }

@@ -7,6 +7,7 @@
 #include "ColorType.h"
 #include "CurveDocument.h"
 #include "ExampleList.h"
+#include "LanguageList.h"
 #include "LightSourceList.h"
 #include "SliderRows.h"
 #include "Tools.h"
@@ -73,6 +74,10 @@ public:
     // "Pohled na stínítko": the screen window, made at the first use and kept for the run.
     void NastrojeStinitkoClick();
     Tstinitko *ScreenWindow() const { return stinitko_.get(); }
+    // "Jazyk / Language": the checked item's language, through the switch the start-up gives.
+    void JazykClick();
+    using TLanguageChooser = std::function<void(TInterfaceLanguage language)>;
+    void SetLanguageChooser(TLanguageChooser chooser) { chooseLanguage_ = std::move(chooser); }
 
     // Every draw goes through it: a slider's draw with "Auto" on waits for the input that
     // queued behind a slow draw, so that the latest slider position wins (tests set the frame
@@ -110,6 +115,7 @@ public:
     std::array<QAction *, LightSourceCount> SourceItems{}; // "Zdroj světla", exclusive
     std::array<QAction *, ExampleCount> ExampleItems{};    // "Příklady", in ExampleList's order
     QAction *NastrojeStinitko = nullptr;
+    std::array<QAction *, LanguageCount> LanguageItems{}; // "Jazyk / Language", exclusive
 
     QAction *ToolItem(TTool tool) const { return ToolItems[static_cast<std::size_t>(tool)]; }
     QAction *SourceItem(TLightSource source) const {
@@ -122,6 +128,11 @@ public:
         return ScrollBars[static_cast<std::size_t>(number - 1)];
     }
 
+protected:
+    // A new interface language: every text of ours again, the charts' notes included; the
+    // curves and the fields' texts stay.
+    void changeEvent(QEvent *event) override;
+
 private:
     void CreateControls();
     void CreateSliderRows();
@@ -130,6 +141,11 @@ private:
     void CreateToolsMenu();
     void CreateSourceMenu(QMenu *tools);
     void CreateExampleMenu(QMenu *tools);
+    void CreateLanguageMenu(QMenu *tools);
+    // The charts' axis titles and what a screen reader says about each chart.
+    void ShowChartTitles();
+    void ShowChartDescriptions();
+    void PlaceRangeLabels();
     void ConnectHandlers();
     void SetTabOrder();
 
@@ -140,11 +156,21 @@ private:
     // The λ row for the chosen light: the slider's number, unit and colour, or the source's
     // short name and colour with the slider disabled.
     void ShowWavelengthRow();
+    // What a screen reader says about a slider: its value with the unit, or the source in
+    // its place.
+    void DescribeSlider(TSliderRow row);
+    void DescribeSliders();
     // Reads the range texts and sliders, checks them, computes and plots.
     void DrawRequest();
     TSliderPositions SliderPositions() const;
 
     std::array<QLabel *, SliderRowCount> valueLabels_{};
+    struct TRangeLabel {
+        QLabel *label;
+        int designLeft;
+        const QLineEdit *field;
+    };
+    std::array<TRangeLabel, 3> rangeLabels_{}; // "Od:", "Do:", "Kroků:"
     QLabel *wavelengthUnitLabel_ = nullptr;
     // The swatch's colour for the slider's wavelength: it keeps its last colour where a
     // wavelength has none, also while a source is shown in its place.
@@ -157,6 +183,7 @@ private:
     Tnapoveda *napoveda_ = nullptr;
     Toprogramu *oprogramu_ = nullptr;
     TPicturePathChooser choosePicturePath_;
+    TLanguageChooser chooseLanguage_;
     // The screen window, destroyed before the document and the workers it reads.
     std::unique_ptr<Tstinitko> stinitko_;
 };

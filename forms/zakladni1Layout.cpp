@@ -15,6 +15,7 @@
 #include "Shape.h"
 #include "SliderRowLayout.h"
 #include "ToolList.h"
+#include "TranslatedText.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -26,6 +27,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -59,35 +61,40 @@ QLabel *CreateLabel(QWidget *parent, std::string_view name, const QString &text,
     return label;
 }
 
+// A label of ours, in the interface language.
+QLabel *CreateLabel(QWidget *parent, std::string_view name, TUiText text, QPoint at) {
+    auto *label = Create<QLabel>(parent, name, QRect(at, QSize(1, 1)));
+    SetTranslatedText(label, TTextRole::Text, text);
+    return label;
+}
+
 QLineEdit *CreateEdit(QWidget *parent, const char *name, const QString &text, QRect rect) {
     auto *edit = Create<QLineEdit>(parent, name, rect);
     edit->setText(text);
     return edit;
 }
 
-QCheckBox *CreateCheckBox(QWidget *parent, const char *name, const QString &text, QRect rect,
-                          bool checked, bool enabled) {
+QCheckBox *CreateCheckBox(QWidget *parent, const char *name, TUiText text, QRect rect, bool checked,
+                          bool enabled) {
     auto *box = Create<QCheckBox>(parent, name, rect);
-    box->setText(text);
+    SetTranslatedText(box, TTextRole::Text, text);
     box->setChecked(checked);
     box->setEnabled(enabled);
     return box;
 }
 
-QPushButton *CreateButton(QWidget *parent, const char *name, const QString &text, QRect rect) {
+QPushButton *CreateButton(QWidget *parent, const char *name, TUiText text, QRect rect) {
     auto *button = Create<QPushButton>(parent, name, rect);
-    button->setText(text);
+    SetTranslatedText(button, TTextRole::Text, text);
     button->setFont(DesignFont(11, true));
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 
-TChart *CreateChart(QWidget *parent, const char *name, const QString &bottomTitle) {
+TChart *CreateChart(QWidget *parent, const char *name) {
     auto *chart = new TChart(parent);
     chart->setObjectName(QString::fromLatin1(name));
     AddCurveSeries(*chart);
-    chart->SetLeftAxisTitle(QStringLiteral("normovaná intenzita"));
-    chart->SetBottomAxisTitle(bottomTitle);
     chart->setFocusPolicy(Qt::TabFocus);
     SetAnchors(chart, ChartRect, AnchorsAll);
     return chart;
@@ -96,7 +103,8 @@ TChart *CreateChart(QWidget *parent, const char *name, const QString &bottomTitl
 } // namespace
 
 void Tzakladni::CreateControls() {
-    setWindowTitle(QStringLiteral("Pruhovka na čtvercovém otvoru a lineární mřížce"));
+    SetTranslatedText(this, TTextRole::WindowTitle,
+                      UiText("Tzakladni", "Pruhovka na čtvercovém otvoru a lineární mřížce"));
     setFont(DesignFont(11));
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -111,13 +119,15 @@ void Tzakladni::CreateControls() {
     Bevel1->setFrameShadow(QFrame::Sunken);
     SetAnchors(Bevel1, QRect(-24, 0, 769, 1), AnchorsLeftTopRight);
 
-    GroupBox2 = new TGroupBox(QStringLiteral("Parametry"), client);
+    GroupBox2 = new TGroupBox(QString(), client);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    SetTranslatedText(GroupBox2, TTextRole::Text, UiText("Tzakladni", "Parametry"));
     SetAnchors(GroupBox2, QRect(8, 4, 730, 140), AnchorsLeftTopRight);
     CreateSliderRows();
 
-    Chart1 = CreateChart(client, "Chart1", QStringLiteral("poloha na stínítku [mm]"));
-    Chart2 = CreateChart(client, "Chart2", QStringLiteral("úhlová poloha na stínítku [deg]"));
+    Chart1 = CreateChart(client, "Chart1");
+    Chart2 = CreateChart(client, "Chart2");
+    ShowChartTitles();
     Chart2->hide();
 
     CreateRightColumn();
@@ -145,6 +155,7 @@ void Tzakladni::CreateSliderRows() {
         slider->setSingleStep(row.range.singleStep);
         slider->setPageStep(row.range.pageStep);
         SetAnchors(slider, QRect(88, place.top, 634, 17), AnchorsLeftTopRight);
+        SetTranslatedText(slider, TTextRole::AccessibleName, place.accessibleName);
         ScrollBars[SliderIndex(row.row)] = slider;
     }
     // The micrometre unit: "µ" followed by "m", placed right after the µ so that the unit
@@ -176,67 +187,94 @@ void Tzakladni::CreateRightColumn() {
     sliderSwatchColour_ = clLime;
     Shape1->SetBrushColor(sliderSwatchColour_);
     PlaceInColumn(Shape1, QRect(616, 150, 121, 17));
+    SetTranslatedText(Shape1, TTextRole::AccessibleName,
+                      UiText("Tzakladni", "přibližná barva světla"));
 
     Panel1 = new QFrame(column);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     PlaceInColumn(Panel1, QRect(616, 174, 121, 91));
-    Button1 = CreateButton(Panel1, "Button1", QStringLiteral("Vykresli"), QRect(8, 8, 105, 33));
-    Button4 = CreateButton(Panel1, "Button4", QStringLiteral("Konec"), QRect(8, 48, 105, 33));
+    Button1 =
+        CreateButton(Panel1, "Button1", UiText("Tzakladni", "Vykresli"), QRect(8, 8, 105, 33));
+    Button4 = CreateButton(Panel1, "Button4", UiText("Tzakladni", "Konec"), QRect(8, 48, 105, 33));
 
-    GroupBox1 = new TGroupBox(QStringLiteral("Graf"), column);
+    GroupBox1 = new TGroupBox(QString(), column);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    SetTranslatedText(GroupBox1, TTextRole::Text, UiText("Tzakladni", "Graf"));
     PlaceInColumn(GroupBox1, QRect(616, 268, 121, 94));
-    CreateLabel(GroupBox1, "Label10", QStringLiteral("Od:"), {24, 19});
+    QLabel *from = CreateLabel(GroupBox1, "Label10", UiText("Tzakladni", "Od:"), {24, 19});
     Edit1 = CreateEdit(GroupBox1, "Edit1", QStringLiteral("-30"), QRect(48, 16, 41, 21));
     CreateLabel(GroupBox1, "Label16", QStringLiteral("mm"), {96, 19});
-    CreateLabel(GroupBox1, "Label11", QStringLiteral("Do:"), {24, 43});
+    QLabel *to = CreateLabel(GroupBox1, "Label11", UiText("Tzakladni", "Do:"), {24, 43});
     Edit2 = CreateEdit(GroupBox1, "Edit2", QStringLiteral("30"), QRect(48, 40, 41, 21));
     CreateLabel(GroupBox1, "Label20", QStringLiteral("mm"), {96, 43});
-    CreateLabel(GroupBox1, "Label12", QStringLiteral("Kroků:"), {10, 67});
+    QLabel *steps = CreateLabel(GroupBox1, "Label12", UiText("Tzakladni", "Kroků:"), {10, 67});
     Edit3 = CreateEdit(GroupBox1, "Edit3", QStringLiteral("1500"), QRect(48, 64, 41, 21));
+    rangeLabels_ = {{{from, from->x(), Edit1}, {to, to->x(), Edit2}, {steps, steps->x(), Edit3}}};
+    SetTranslatedText(Edit1, TTextRole::AccessibleName,
+                      UiText("Tzakladni", "rozsah na stínítku od, mm"));
+    SetTranslatedText(Edit2, TTextRole::AccessibleName,
+                      UiText("Tzakladni", "rozsah na stínítku do, mm"));
+    SetTranslatedText(Edit3, TTextRole::AccessibleName, UiText("Tzakladni", "počet kroků"));
+    SetTranslatedText(Button1, TTextRole::AccessibleDescription,
+                      UiText("Tzakladni", "vykreslí křivku podle posuvníků a rozsahu"));
+    SetTranslatedText(Button4, TTextRole::AccessibleDescription,
+                      UiText("Tzakladni", "ukončí program"));
 
-    auto *radioGroup = new TRadioGroup(QString::fromUtf8("Závislost na"), column);
+    auto *radioGroup = new TRadioGroup(QString(), column);
     RadioGroup1 = radioGroup;
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    SetTranslatedText(RadioGroup1, TTextRole::Text, UiText("Tzakladni", "Závislost na"));
     PlaceInColumn(RadioGroup1, QRect(616, 366, 121, 59));
-    radioGroup->AddItem(QStringLiteral("RadioGroup1Item0"), QStringLiteral("Poloze"),
-                        QRect(8, 16, 105, 17));
-    radioGroup->AddItem(QStringLiteral("RadioGroup1Item1"), QString::fromUtf8("Úhlu"),
-                        QRect(8, 35, 105, 17));
+    radioGroup->AddItem(QStringLiteral("RadioGroup1Item0"), QString(), QRect(8, 16, 105, 17));
+    radioGroup->AddItem(QStringLiteral("RadioGroup1Item1"), QString(), QRect(8, 35, 105, 17));
     RadioGroup1Items = radioGroup->Items();
+    SetTranslatedText(RadioGroup1Items->button(0), TTextRole::Text, UiText("Tzakladni", "Poloze"));
+    SetTranslatedText(RadioGroup1Items->button(1), TTextRole::Text, UiText("Tzakladni", "Úhlu"));
     RadioGroup1Items->button(0)->setChecked(true);
 
-    GroupBox3 = new TGroupBox(QStringLiteral("Další"), column);
+    GroupBox3 = new TGroupBox(QString(), column);
     GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    SetTranslatedText(GroupBox3, TTextRole::Text, UiText("Tzakladni", "Další"));
     PlaceInColumn(GroupBox3, QRect(616, 429, 121, 100));
     Edit4 = CreateEdit(GroupBox3, "Edit4", QStringLiteral("0"), QRect(8, 20, 105, 21));
     Edit4->setFont(DesignFont(16, true));
-    CheckBox3 = CreateCheckBox(GroupBox3, "CheckBox3", QStringLiteral("Jen černě"),
+    SetTranslatedText(Edit4, TTextRole::AccessibleName,
+                      UiText("Tzakladni", "poloha odečtená dvojklikem na graf"));
+    CheckBox3 = CreateCheckBox(GroupBox3, "CheckBox3", UiText("Tzakladni", "Jen černě"),
                                QRect(8, 48, 105, 17), false, false);
-    CheckBox1 = CreateCheckBox(GroupBox3, "CheckBox1", QStringLiteral("Fixuj"),
+    CheckBox1 = CreateCheckBox(GroupBox3, "CheckBox1", UiText("Tzakladni", "Fixuj"),
                                QRect(8, 72, 49, 17), false, false);
-    CheckBox2 = CreateCheckBox(GroupBox3, "CheckBox2", QStringLiteral("Auto"),
+    CheckBox2 = CreateCheckBox(GroupBox3, "CheckBox2", UiText("Tzakladni", "Auto"),
                                QRect(64, 72, 49, 17), true, true);
+    SetTranslatedText(CheckBox3, TTextRole::AccessibleDescription,
+                      UiText("Tzakladni", "všechny křivky černě"));
+    SetTranslatedText(CheckBox1, TTextRole::AccessibleDescription,
+                      UiText("Tzakladni", "ponechá zobrazenou křivku a další vykreslí vedle ní"));
+    SetTranslatedText(CheckBox2, TTextRole::AccessibleDescription,
+                      UiText("Tzakladni", "překreslí při každém pohybu posuvníku"));
 }
 
 void Tzakladni::CreateMenu() {
     QMenuBar *MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    Npovda1 = MainMenu1->addAction(QStringLiteral("Nápověda"));
+    Npovda1 = MainMenu1->addAction(QString());
     Npovda1->setObjectName(QStringLiteral("Npovda1"));
+    SetTranslatedText(Npovda1, TTextRole::Text, UiText("Tzakladni", "Nápověda"));
     Npovda1->setShortcut(QKeySequence::HelpContents); // F1
-    Oprogramu1 = MainMenu1->addAction(QStringLiteral("O programu "));
+    Oprogramu1 = MainMenu1->addAction(QString());
     Oprogramu1->setObjectName(QStringLiteral("Oprogramu1"));
+    SetTranslatedText(Oprogramu1, TTextRole::Text, UiText("Tzakladni", "O programu "));
     CreateToolsMenu();
     EnableMenuBarKeys(MainMenu1);
 }
 
 namespace {
 
-QAction *AddToolItem(QMenu *menu, std::string_view name, const QString &text, bool checkable) {
-    QAction *item = menu->addAction(text);
+QAction *AddToolItem(QMenu *menu, std::string_view name, TUiText text, bool checkable) {
+    QAction *item = menu->addAction(QString());
     item->setObjectName(Text(name));
+    SetTranslatedText(item, TTextRole::Text, text);
     item->setCheckable(checkable);
     return item;
 }
@@ -245,34 +283,70 @@ QAction *AddToolItem(QMenu *menu, std::string_view name, const QString &text, bo
 
 // Our teaching tools beyond the design, after its two items; every check item starts off.
 void Tzakladni::CreateToolsMenu() {
-    QMenu *menu = menuBar()->addMenu(QStringLiteral("Nástroje"));
+    QMenu *menu = menuBar()->addMenu(QString());
     menu->setObjectName(QStringLiteral("Nastroje"));
+    SetTranslatedText(menu, TTextRole::Text, UiText("Tzakladni", "Nástroje"));
     menu->setToolTipsVisible(true); // the window has no status bar for the status tips
     for (const TToolItem &item : ToolList()) {
-        QAction *action = AddToolItem(menu, item.objectName, Text(item.text), true);
-        action->setStatusTip(Text(item.tip));
-        action->setToolTip(Text(item.tip));
+        QAction *action = AddToolItem(menu, item.objectName, item.text, true);
+        SetTranslatedText(action, TTextRole::Tip, item.tip);
         ToolItems[static_cast<std::size_t>(item.tool)] = action;
     }
     CreateSourceMenu(menu);
     CreateExampleMenu(menu);
     NastrojeStinitko =
-        AddToolItem(menu, "NastrojeStinitko", QStringLiteral("Pohled na stínítko"), false);
+        AddToolItem(menu, "NastrojeStinitko", UiText("Tzakladni", "Pohled na stínítko"), false);
     menu->addSeparator();
-    NastrojeUlozit = AddToolItem(menu, "NastrojeUlozit", QStringLiteral("Uložit graf…"), false);
+    NastrojeUlozit =
+        AddToolItem(menu, "NastrojeUlozit", UiText("Tzakladni", "Uložit graf…"), false);
     NastrojeUlozit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     NastrojeKopirovat =
-        AddToolItem(menu, "NastrojeKopirovat", QStringLiteral("Kopírovat data"), false);
+        AddToolItem(menu, "NastrojeKopirovat", UiText("Tzakladni", "Kopírovat data"), false);
     NastrojeKopirovat->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    menu->addSeparator();
+    CreateLanguageMenu(menu);
+}
+
+// The interface languages, each item in its own language; Czech at start-up.
+void Tzakladni::CreateLanguageMenu(QMenu *tools) {
+    QMenu *menu = tools->addMenu(QStringLiteral("Jazyk / Language"));
+    menu->setObjectName(QStringLiteral("Jazyk"));
+    auto *group = new QActionGroup(menu);
+    for (const TLanguageItem &item : LanguageList()) {
+        QAction *action = menu->addAction(Text(item.text));
+        action->setObjectName(Text(item.objectName));
+        action->setCheckable(true);
+        group->addAction(action);
+        LanguageItems[static_cast<std::size_t>(item.language)] = action;
+    }
+    LanguageItems[static_cast<std::size_t>(TInterfaceLanguage::Czech)]->setChecked(true);
+}
+
+// A label of the range rows stands at its design place, or, with a longer text than the
+// design's, ends just left of its field instead of running into it.
+void Tzakladni::PlaceRangeLabels() {
+    for (const TRangeLabel &row : rangeLabels_)
+        row.label->move(std::min(row.designLeft, row.field->x() - 1 - row.label->width()),
+                        row.label->y());
+}
+
+void Tzakladni::ShowChartTitles() {
+    for (TChart *chart : {Chart1, Chart2})
+        chart->SetLeftAxisTitle(tr("normovaná intenzita"));
+    Chart1->SetBottomAxisTitle(tr("poloha na stínítku [mm]"));
+    Chart2->SetBottomAxisTitle(tr("úhlová poloha na stínítku [deg]"));
+    Chart1->setAccessibleName(tr("graf intenzity podle polohy"));
+    Chart2->setAccessibleName(tr("graf intenzity podle úhlu"));
 }
 
 // The light the draws compute with: exclusive items, the slider's wavelength at start-up.
 void Tzakladni::CreateSourceMenu(QMenu *tools) {
-    QMenu *menu = tools->addMenu(QStringLiteral("Zdroj světla"));
+    QMenu *menu = tools->addMenu(QString());
     menu->setObjectName(QStringLiteral("ZdrojSvetla"));
+    SetTranslatedText(menu, TTextRole::Text, UiText("Tzakladni", "Zdroj světla"));
     auto *group = new QActionGroup(menu);
     for (const TLightSourceItem &item : LightSourceList()) {
-        QAction *action = AddToolItem(menu, item.objectName, Text(item.text), true);
+        QAction *action = AddToolItem(menu, item.objectName, item.text, true);
         group->addAction(action);
         SourceItems[static_cast<std::size_t>(item.source)] = action;
     }
@@ -281,14 +355,14 @@ void Tzakladni::CreateSourceMenu(QMenu *tools) {
 
 // Ready set-ups, each explained in its status tip, shown as its tool tip too.
 void Tzakladni::CreateExampleMenu(QMenu *tools) {
-    QMenu *menu = tools->addMenu(QStringLiteral("Příklady"));
+    QMenu *menu = tools->addMenu(QString());
     menu->setObjectName(QStringLiteral("Priklady"));
+    SetTranslatedText(menu, TTextRole::Text, UiText("Tzakladni", "Příklady"));
     menu->setToolTipsVisible(true);
     for (std::size_t i = 0; i < ExampleCount; ++i) {
         const TExample &example = ExampleList()[i];
-        QAction *item = AddToolItem(menu, example.objectName, Text(example.text), false);
-        item->setStatusTip(Text(example.explanation));
-        item->setToolTip(Text(example.explanation));
+        QAction *item = AddToolItem(menu, example.objectName, example.text, false);
+        SetTranslatedText(item, TTextRole::Tip, example.explanation);
         ExampleItems[i] = item;
     }
 }

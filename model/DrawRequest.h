@@ -3,6 +3,7 @@
 // positions become a setup and a screen range, or the message of the first failed check.
 #include "Setup.h"
 #include "SliderRows.h"
+#include "UiText.h"
 
 #include <optional>
 #include <string>
@@ -14,10 +15,12 @@ struct TDrawRequest {
     double wavelengthNm = 0.0; // lambda converted back from metres
 };
 
+// The messages in Czech; the windows show them translated under the context "DrawRequest".
 inline const char *const MessageReversedRange =
-    "Minimální hodnota na ose x větší nebo rovna maximální.";
-inline const char *const MessageTooFewSteps = "Příliš malý počet kroků";
-inline const char *const MessageTooManySteps = "Příliš velký počet kroků, maximálně 9 999";
+    UiText("DrawRequest", "Minimální hodnota na ose x větší nebo rovna maximální.").text;
+inline const char *const MessageTooFewSteps = UiText("DrawRequest", "Příliš malý počet kroků").text;
+inline const char *const MessageTooManySteps =
+    UiText("DrawRequest", "Příliš velký počet kroků, maximálně 9 999").text;
 
 // Converts and checks in the order of the request: the range order, too few steps, too many
 // steps. A text that is not a number throws EConvertError; a failed check gives its message

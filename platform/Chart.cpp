@@ -1,5 +1,6 @@
 #include "Chart.h"
 
+#include "ChartAccessible.h"
 #include "ChartAppearance.h"
 #include "ChartAxisLimits.h"
 #include "ChartBevel.h"
@@ -43,6 +44,7 @@ double AxisValueAt(const QCPAxis &axis, int pixel) {
 } // namespace
 
 TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
+    InstallChartAccessibility();
     ApplyChartAppearance(*this);
     AddChartLayers(*this);
     marks_ = new TChartMarks(this);

@@ -1,4 +1,5 @@
 #include "ChartPicture.h"
+#include "TranslatedText.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -80,9 +81,9 @@ struct TPictureFormatWriter {
 };
 
 const TPictureFormatWriter Formats[] = {
-    {{"png", "Obrázek PNG (*.png)"}, WritePng},
-    {{"svg", "Obrázek SVG (*.svg)"}, WriteSvg},
-    {{"pdf", "Dokument PDF (*.pdf)"}, WritePdf},
+    {{"png", UiText("ChartPicture", "Obrázek PNG (*.png)").text}, WritePng},
+    {{"svg", UiText("ChartPicture", "Obrázek SVG (*.svg)").text}, WriteSvg},
+    {{"pdf", UiText("ChartPicture", "Dokument PDF (*.pdf)").text}, WritePdf},
 };
 
 // The writer of the format the suffix names, in any case; null for any other suffix.
@@ -112,24 +113,30 @@ std::optional<QString> SaveChartPicture(QCustomPlot &chart, const QString &path,
     const QString suffix = QFileInfo(path).suffix();
     const TPictureWriter write = WriterFor(suffix);
     if (!write)
-        return QStringLiteral("Neznámý formát obrázku „%1“: graf lze uložit jako PNG, SVG nebo PDF.")
-            .arg(suffix.isEmpty() ? QStringLiteral("bez přípony") : "." + suffix);
+        return Translated(
+                   UiText("ChartPicture",
+                          "Neznámý formát obrázku „%1“: graf lze uložit jako PNG, SVG nebo PDF."))
+            .arg(suffix.isEmpty() ? Translated(UiText("ChartPicture", "bez přípony"))
+                                  : "." + suffix);
     QBuffer picture;
     picture.open(QIODevice::WriteOnly);
     if (!write(chart, picture, caption) || picture.data().isEmpty())
-        return QStringLiteral("Obrázek se nepodařilo vytvořit.");
+        return Translated(UiText("ChartPicture", "Obrázek se nepodařilo vytvořit."));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return WithSystemReason(QStringLiteral("Soubor nelze vytvořit."), file.errorString());
+        return WithSystemReason(Translated(UiText("ChartPicture", "Soubor nelze vytvořit.")),
+                                file.errorString());
     // QSaveFile would put a short write in place as if it were complete: every byte is
     // checked, and the file is committed only after all of them are out.
     if (file.write(picture.data()) != picture.data().size() || !file.flush()) {
         const QString system = file.errorString();
         file.cancelWriting();
-        return WithSystemReason(QStringLiteral("Soubor se nepodařilo zapsat celý."), system);
+        return WithSystemReason(
+            Translated(UiText("ChartPicture", "Soubor se nepodařilo zapsat celý.")), system);
     }
     if (!file.commit())
-        return WithSystemReason(QStringLiteral("Soubor se nepodařilo dokončit."),
-                                file.errorString());
+        return WithSystemReason(
+            Translated(UiText("ChartPicture", "Soubor se nepodařilo dokončit.")),
+            file.errorString());
     return std::nullopt;
 }

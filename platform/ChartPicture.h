@@ -13,7 +13,7 @@ class QCustomPlot;
 // A format a chart picture is written in: the file suffix and the save dialog's filter.
 struct TPictureFormat {
     const char *suffix;
-    const char *filter;
+    const char *filter; // Czech, translated under the context "ChartPicture"
 };
 
 // PNG, SVG and PDF, in the order the save dialog offers them.

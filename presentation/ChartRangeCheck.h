@@ -7,7 +7,8 @@
 
 #include <string>
 
-inline const char *const MessageRangeNotShowable = "Rozsah na ose x nelze zobrazit.";
+inline const char *const MessageRangeNotShowable =
+    UiText("DrawRequest", "Rozsah na ose x nelze zobrazit.").text;
 
 // True when both charts can show the plotted part of the range at screen distance D.
 bool ChartsCanShow(const TScreenRange &range, double D);

@@ -5,6 +5,7 @@
 #include "ExactPeaksOverlay.h"
 #include "PlotCurve.h"
 #include "ResolvingPowerNote.h"
+#include "TranslatedText.h"
 
 std::string CornerNoteText(const TCurveDocument &document) {
     const TCurve *live = document.Live();
@@ -12,7 +13,7 @@ std::string CornerNoteText(const TCurveDocument &document) {
         return {};
     std::string text;
     if (document.Tools().IsOn(TTool::ExactPeaks))
-        text = ExactPeaksNote;
+        text = TranslatedUtf8(ExactPeaksNote);
     if (!document.Tools().IsOn(TTool::PatternFacts)) {
         const std::string resolving = ResolvingPowerNoteText(*live);
         if (!resolving.empty())

@@ -3,12 +3,14 @@
 #include "CurveDocument.h"
 #include "CurveReading.h"
 #include "PlotCurve.h"
+#include "TranslatedText.h"
 
 namespace {
 
 std::string IntensityText(const TCurve &curve, double x) {
     const std::optional<double> I = CurveIntensityAt(curve, x);
-    return I ? DecimalsText(*I, 4) : "mimo vypočtený rozsah";
+    return I ? DecimalsText(*I, 4)
+             : TranslatedUtf8(UiText("CursorReadoutOverlay", "mimo vypočtený rozsah"));
 }
 
 } // namespace
@@ -22,7 +24,9 @@ std::string CursorReadoutText(const TCurveDocument &document, TChartView view, d
     std::string text = "x = " + DecimalsText(PositionMm(x), 4) + " mm, θ = " +
                        DecimalsText(AngleDegrees(x, D), 4) + "°\nI = " + IntensityText(*live, x);
     if (const TCurve *held = document.Held())
-        text += " (fixovaná: " + IntensityText(*held, x) + ")";
+        text += Translated(UiText("CursorReadoutOverlay", " (fixovaná: %1)"))
+                    .arg(QString::fromStdString(IntensityText(*held, x)))
+                    .toStdString();
     return text + "\nm = " + DecimalsText(OrderAt(*live, x), 2);
 }
 

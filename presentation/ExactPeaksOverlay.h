@@ -8,11 +8,13 @@
 // a maximum it stepped over). The table, the readout and the copied data stay the table's:
 // only the drawing changes, and the charts' corner note says so. The columns follow zoom and
 // pan, as the chart asks for them at every flush.
+#include "UiText.h"
 
 class TCurveDocument;
 struct TPlotTargets;
 
 // The note in the charts' corner while the tool is on.
-inline constexpr const char *ExactPeaksNote = "kresleno přesně po pixelech";
+inline constexpr TUiText ExactPeaksNote =
+    UiText("ExactPeaksOverlay", "kresleno přesně po pixelech");
 
 void ShowExactPeaks(const TCurveDocument &document, const TPlotTargets &targets);

@@ -4,14 +4,15 @@
 // status tip gives. Choosing one sets the controls and draws at once.
 #include "LightSources.h"
 #include "SliderRows.h"
+#include "UiText.h"
 
 #include <array>
 #include <string_view>
 
 struct TExample {
     std::string_view objectName;
-    std::string_view text;        // UTF-8
-    std::string_view explanation; // UTF-8
+    TUiText text;
+    TUiText explanation;
     TSliderPositions sliders;
     double fromMm, toMm; // "Od:", "Do:", written with the program's decimal separator
     int steps;           // "Kroků:"

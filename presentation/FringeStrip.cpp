@@ -4,6 +4,7 @@
 #include "CurveDocument.h"
 #include "LightColour.h"
 #include "PlotCurve.h"
+#include "TranslatedText.h"
 #include "TrueColourStrip.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ TChartStrip FringeStrip(std::vector<double> x, std::vector<double> intensity,
         TCurvePoints{std::move(x), std::move(intensity)});
     const std::optional<TLinearRgb> colour = SpectralColour(wavelengthNm);
     if (!colour)
-        return {[](double) { return clGray; }, InvisibleStripText};
+        return {[](double) { return clGray; }, TranslatedUtf8(InvisibleStripText)};
     if (blackOnly)
         return {[points](double at) { return GreyStripColour(points->IntensityAt(at)); }, {}};
     return {[points, rgb = *colour](double at) { return StripColour(rgb, points->IntensityAt(at)); },

@@ -6,6 +6,7 @@
 // says so.
 #include "ChartStrips.h"
 #include "ChartView.h"
+#include "UiText.h"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ class TCurveDocument;
 struct TCurve;
 struct TPlotTargets;
 
-inline const char *const InvisibleStripText = "neviditelné";
+inline constexpr TUiText InvisibleStripText = UiText("FringeStrip", "neviditelné");
 
 // x ascending, in the bottom axis' values; intensity normalised to 0..1.
 TChartStrip FringeStrip(std::vector<double> x, std::vector<double> intensity,

@@ -4,6 +4,7 @@
 #include "CurveDocument.h"
 #include "CurveParameters.h"
 #include "PlotCurve.h"
+#include "TranslatedText.h"
 
 void ShowLegend(const TCurveDocument &document, const TPlotTargets &targets) {
     const bool on = document.Tools().IsOn(TTool::Legend);
@@ -15,7 +16,8 @@ void ShowLegend(const TCurveDocument &document, const TPlotTargets &targets) {
                                    QString::fromStdString(CurveParametersLine(*live))});
             if (const TCurve *held = document.Held())
                 entries.push_back({CurveSeriesColour(document, TCurveRole::Held, chart),
-                                   QString::fromStdString(CurveParametersLine(*held) + " (fixováno)")});
+                                   Translated(UiText("LegendOverlay", "%1 (fixováno)"))
+                                       .arg(QString::fromStdString(CurveParametersLine(*held)))});
         }
         chart.SetLegend(std::move(entries));
     }

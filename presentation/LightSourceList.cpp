@@ -6,14 +6,22 @@
 namespace {
 
 constexpr std::array<TLightSourceItem, LightSourceCount> Items{{
-    {TLightSource::Slider, "ZdrojPosuvnik", "Podle posuvníku λ", ""},
-    {TLightSource::HeNeLaser, "ZdrojHeNe", "He-Ne laser 632,8 nm", "He-Ne"},
-    {TLightSource::GreenLaser, "ZdrojZelenyLaser", "Zelený laser 532 nm", "zelený"},
-    {TLightSource::VioletLaser, "ZdrojFialovyLaser", "Fialový laser 405 nm", "fialový"},
-    {TLightSource::SodiumLamp, "ZdrojSodik", "Sodíková výbojka (589,0 a 589,6 nm)", "Na"},
-    {TLightSource::MercuryLamp, "ZdrojRtut", "Rtuťová výbojka", "Hg"},
-    {TLightSource::HydrogenLamp, "ZdrojVodik", "Vodíková výbojka", "H"},
-    {TLightSource::Incandescent, "ZdrojBile", "Bílé světlo (žárovka)", "bílé"},
+    {TLightSource::Slider, "ZdrojPosuvnik", UiText("LightSourceList", "Podle posuvníku λ"), {}},
+    {TLightSource::HeNeLaser, "ZdrojHeNe", UiText("LightSourceList", "He-Ne laser 632,8 nm"),
+     UiText("LightSourceList", "He-Ne")},
+    {TLightSource::GreenLaser, "ZdrojZelenyLaser", UiText("LightSourceList", "Zelený laser 532 nm"),
+     UiText("LightSourceList", "zelený")},
+    {TLightSource::VioletLaser, "ZdrojFialovyLaser",
+     UiText("LightSourceList", "Fialový laser 405 nm"), UiText("LightSourceList", "fialový")},
+    {TLightSource::SodiumLamp, "ZdrojSodik",
+     UiText("LightSourceList", "Sodíková výbojka (589,0 a 589,6 nm)"),
+     UiText("LightSourceList", "Na")},
+    {TLightSource::MercuryLamp, "ZdrojRtut", UiText("LightSourceList", "Rtuťová výbojka"),
+     UiText("LightSourceList", "Hg")},
+    {TLightSource::HydrogenLamp, "ZdrojVodik", UiText("LightSourceList", "Vodíková výbojka"),
+     UiText("LightSourceList", "H")},
+    {TLightSource::Incandescent, "ZdrojBile", UiText("LightSourceList", "Bílé světlo (žárovka)"),
+     UiText("LightSourceList", "bílé")},
 }};
 
 // Every source has exactly one item, at the index of its enumerator.

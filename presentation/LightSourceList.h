@@ -4,6 +4,7 @@
 // source is chosen. The menu builds its exclusive items from this list.
 #include "ColorType.h"
 #include "LightSources.h"
+#include "UiText.h"
 
 #include <array>
 #include <optional>
@@ -12,8 +13,8 @@
 struct TLightSourceItem {
     TLightSource source;
     std::string_view objectName;
-    std::string_view text;      // UTF-8
-    std::string_view shortName; // UTF-8; empty for the slider, whose row shows its number
+    TUiText text;
+    TUiText shortName; // empty for the slider, whose row shows its number
 };
 
 inline constexpr std::size_t LightSourceCount = 8;

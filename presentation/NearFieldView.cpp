@@ -3,6 +3,7 @@
 #include "Chart.h"
 #include "CurveDocument.h"
 #include "NearFieldThread.h"
+#include "TranslatedText.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ std::unique_ptr<TIntensityTable> Positions(const TIntensityTable &curve) {
 } // namespace
 
 QString NearFieldProgressText(int percent) {
-    return QStringLiteral("počítám blízké pole… %1 %").arg(percent);
+    return Translated(UiText("NearFieldView", "počítám blízké pole… %1 %")).arg(percent);
 }
 
 TNearFieldView::TNearFieldView(const TPlotTargets &targets) : targets_(targets) {}

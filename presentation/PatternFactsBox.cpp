@@ -7,6 +7,7 @@
 #include "PlotCurve.h"
 #include "PlotValues.h"
 #include "ResolvingPowerNote.h"
+#include "TranslatedText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,9 @@ TLineSetups LineSetups(const TCurve &curve) {
 template <typename TValueText>
 std::string SpanText(const TLineSetups &setups, TValueText text) {
     const std::string shortest = text(setups.shortest), longest = text(setups.longest);
-    return shortest == longest ? shortest : shortest + " až " + longest;
+    return shortest == longest
+               ? shortest
+               : TranslatedUtf8(UiText("PatternFactsBox", "%1 až %2"), {shortest, longest});
 }
 
 std::string FringeLine(const TLineSetups &setups) {
@@ -63,24 +66,26 @@ std::string FringeLine(const TLineSetups &setups) {
             TSetup byAperture = s;
             byAperture.d = s.p; // a single aperture's minima lie where a grating of pitch p has orders
             const std::optional<double> x = FirstOrderPosition(byAperture);
-            return x ? MmText(*x) + " mm" : std::string("žádné");
+            return x ? MmText(*x) + " mm" : TranslatedUtf8(UiText("PatternFactsBox", "žádné"));
         };
-        return "Jeden otvor: 1. minimum v x = " + SpanText(setups, minimum);
+        return TranslatedUtf8(UiText("PatternFactsBox", "Jeden otvor: 1. minimum v x = %1"),
+                              {SpanText(setups, minimum)});
     }
     const std::string spacing =
         SpanText(setups, [](const TSetup &s) { return MmText(FringeSpacing(s)); });
     const auto first = [](const TSetup &s) {
         const std::optional<double> x = FirstOrderPosition(s);
-        return x ? MmText(*x) + " mm" : std::string("není (λ ≥ d)");
+        return x ? MmText(*x) + " mm" : TranslatedUtf8(UiText("PatternFactsBox", "není (λ ≥ d)"));
     };
-    return "Proužky po λD/d = " + spacing + " mm, 1. řád v x = " + SpanText(setups, first);
+    return TranslatedUtf8(UiText("PatternFactsBox", "Proužky po λD/d = %1 mm, 1. řád v x = %2"),
+                          {spacing, SpanText(setups, first)});
 }
 
 std::string HighestOrderLine(const TLineSetups &setups) {
     const TLineSetups ascending{setups.longest, setups.shortest, setups.oneWavelength};
     const std::string m = SpanText(
         ascending, [](const TSetup &s) { return std::to_string(HighestExistingOrder(s)); });
-    return "Nejvyšší řád m = " + m + " (m < d/λ)";
+    return TranslatedUtf8(UiText("PatternFactsBox", "Nejvyšší řád m = %1 (m < d/λ)"), {m});
 }
 
 // The orders nearest the axis first, a pair m and -m as "±m".
@@ -109,25 +114,27 @@ std::string MissingOrdersLine(const TSetup &shortest, double xmin, double xmax) 
     const std::vector<long long> missing = MissingOrdersInRange(shortest, xmin, xmax, 2 * ListedMissingOrders + 2);
     if (missing.empty())
         return {};
-    return "Chybí řády " + OrderListText(missing) + " (d/p = " +
-           std::to_string(*MissingOrderStep(shortest)) + ")";
+    return TranslatedUtf8(UiText("PatternFactsBox", "Chybí řády %1 (d/p = %2)"),
+                          {OrderListText(missing), std::to_string(*MissingOrderStep(shortest))});
 }
 
 std::string FresnelLine(const TSetup &shortest) {
     const double number = FresnelNumber(shortest);
-    std::string verdict;
+    TUiText verdict{};
     switch (FarFieldValidity(number)) {
     case TFarFieldValidity::Holds:
-        verdict = "Fraunhoferova aproximace platí";
+        verdict = UiText("PatternFactsBox", "Fraunhoferova aproximace platí");
         break;
     case TFarFieldValidity::Roughly:
-        verdict = "Fraunhoferova aproximace platí přibližně, viz Blízké pole (Fresnel)";
+        verdict = UiText("PatternFactsBox",
+                         "Fraunhoferova aproximace platí přibližně, viz Blízké pole (Fresnel)");
         break;
     case TFarFieldValidity::Fails:
-        verdict = "Fraunhoferova aproximace neplatí, viz Blízké pole (Fresnel)";
+        verdict = UiText("PatternFactsBox",
+                         "Fraunhoferova aproximace neplatí, viz Blízké pole (Fresnel)");
         break;
     }
-    return "N_F = " + ThreeDigits(number) + ": " + verdict;
+    return "N_F = " + ThreeDigits(number) + ": " + TranslatedUtf8(verdict);
 }
 
 double TableStep(const TIntensityTable &table) {
@@ -157,11 +164,14 @@ std::string PatternFactsText(const TCurve &curve) {
     }
     AddLine(text, FresnelLine(setups.shortest));
     if (Undersampled(setups.shortest, TableStep(table)))
-        AddLine(text, "křivka je podvzorkovaná: zapněte Přesná maxima nebo zvyšte Kroků");
+        AddLine(text, TranslatedUtf8(UiText(
+                          "PatternFactsBox",
+                          "křivka je podvzorkovaná: zapněte Přesná maxima nebo zvyšte Kroků")));
     if (AperturesOverlap(setups.shortest))
-        AddLine(text, "otvory se překrývají (p > d)");
+        AddLine(text, TranslatedUtf8(UiText("PatternFactsBox", "otvory se překrývají (p > d)")));
     if (ApertureComparableToWavelength(setups.longest))
-        AddLine(text, "p je srovnatelné s λ: výsledek je jen přibližný");
+        AddLine(text, TranslatedUtf8(UiText("PatternFactsBox",
+                                            "p je srovnatelné s λ: výsledek je jen přibližný")));
     AddLine(text, ResolvingPowerNoteText(curve));
     return text;
 }

@@ -1,6 +1,7 @@
 #include "PlotDataText.h"
 
 #include "NumberText.h"
+#include "TranslatedText.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -9,12 +10,12 @@ namespace {
 
 struct TCurveColumns {
     const std::vector<TPlotPoint> &points;
-    const char *header;
+    TUiText header;
 };
 
-const char *const CurveHeader = "poloha [mm]\túhel [°]\tintenzita";
-const char *const HeldCurveHeader =
-    "poloha [mm] (fixováno)\túhel [°] (fixováno)\tintenzita (fixováno)";
+constexpr TUiText CurveHeader = UiText("PlotDataText", "poloha [mm]\túhel [°]\tintenzita");
+constexpr TUiText HeldCurveHeader =
+    UiText("PlotDataText", "poloha [mm] (fixováno)\túhel [°] (fixováno)\tintenzita (fixováno)");
 
 // The three cells of point i, or three empty cells past the curve's end.
 std::string PointCells(const std::vector<TPlotPoint> &points, std::size_t i) {
@@ -35,7 +36,7 @@ std::string Table(std::initializer_list<TCurveColumns> curves) {
         const char *separator = "";
         for (const TCurveColumns &curve : curves) {
             text += separator;
-            text += line == 0 ? std::string(curve.header) : PointCells(curve.points, line - 1);
+            text += line == 0 ? TranslatedUtf8(curve.header) : PointCells(curve.points, line - 1);
             separator = "\t";
         }
         text += '\n';

@@ -3,6 +3,7 @@
 #include "ChartView.h"
 #include "CurveDocument.h"
 #include "CurveParameters.h"
+#include "TranslatedText.h"
 
 std::vector<TPlotPoint> PlottedPoints(const TIntensityTable &table) {
     std::vector<TPlotPoint> points;
@@ -20,8 +21,8 @@ namespace {
 
 // A curve's parameters as a row of text cells: a spreadsheet takes each as text (none starts
 // with a digit, a sign or "="), so the number columns below stay numbers.
-std::string ParameterRow(const char *name, const TCurve &curve) {
-    std::string row = name;
+std::string ParameterRow(TUiText name, const TCurve &curve) {
+    std::string row = TranslatedUtf8(name);
     for (const std::string &parameter : CurveParameters(curve))
         row += "\t" + parameter;
     return row + "\n";
@@ -34,9 +35,9 @@ std::string PlottedDataText(const TCurveDocument &document) {
     const TCurve *held = document.Held();
     std::string text;
     if (live)
-        text += ParameterRow("aktuální křivka", *live);
+        text += ParameterRow(UiText("PlottedPoints", "aktuální křivka"), *live);
     if (held)
-        text += ParameterRow("fixovaná křivka", *held);
+        text += ParameterRow(UiText("PlottedPoints", "fixovaná křivka"), *held);
     const std::vector<TPlotPoint> curve = live ? PlottedPoints(*live->table) : std::vector<TPlotPoint>{};
     return text + (held ? PlotDataText(curve, PlottedPoints(*held->table)) : PlotDataText(curve));
 }

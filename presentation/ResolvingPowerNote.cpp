@@ -3,6 +3,7 @@
 #include "CurveDocument.h"
 #include "NumberText.h"
 #include "ResolvingPower.h"
+#include "TranslatedText.h"
 
 #include <cmath>
 
@@ -13,11 +14,15 @@ std::string OneDecimal(double value) {
 }
 
 std::string OrderLine(const TOrderResolution &order, double needed) {
-    const std::string head = std::to_string(order.order) + ". řád: ";
+    const std::string m = std::to_string(order.order);
     if (order.missing)
-        return head + "chybí (minimum jednoho otvoru)";
-    return head + "R = " + FloatToStr(order.R) + (order.resolved ? " ≥ " : " < ") +
-           OneDecimal(needed) + (order.resolved ? ", rozlišeno" : ", nerozlišeno");
+        return TranslatedUtf8(
+            UiText("ResolvingPowerNote", "%1. řád: chybí (minimum jednoho otvoru)"), {m});
+    return order.resolved
+               ? TranslatedUtf8(UiText("ResolvingPowerNote", "%1. řád: R = %2 ≥ %3, rozlišeno"),
+                                {m, FloatToStr(order.R), OneDecimal(needed)})
+               : TranslatedUtf8(UiText("ResolvingPowerNote", "%1. řád: R = %2 < %3, nerozlišeno"),
+                                {m, FloatToStr(order.R), OneDecimal(needed)});
 }
 
 } // namespace
@@ -30,12 +35,14 @@ std::string ResolvingPowerNoteText(const TCurve &curve) {
         ResolvingPowerFacts(curve.source, curve.setup, table.x[0], table.x[table.count - 1]);
     if (!facts)
         return {};
-    std::string text = "Čáry " + FloatToStr(facts->shorter.wavelengthNm) + " a " +
-                       FloatToStr(facts->longer.wavelengthNm) +
-                       " nm: potřeba λ/Δλ = " + OneDecimal(facts->needed);
+    std::string text =
+        TranslatedUtf8(UiText("ResolvingPowerNote", "Čáry %1 a %2 nm: potřeba λ/Δλ = %3"),
+                       {FloatToStr(facts->shorter.wavelengthNm),
+                        FloatToStr(facts->longer.wavelengthNm), OneDecimal(facts->needed)});
     for (const TOrderResolution &order : facts->orders)
         text += "\n" + OrderLine(order, facts->needed);
     if (facts->orders.empty())
-        text += "\n1. až " + std::to_string(ResolvingPowerOrders) + ". řád mimo rozsah";
+        text += "\n" + TranslatedUtf8(UiText("ResolvingPowerNote", "1. až %1. řád mimo rozsah"),
+                                      {std::to_string(ResolvingPowerOrders)});
     return text;
 }

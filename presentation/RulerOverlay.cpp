@@ -3,6 +3,7 @@
 #include "CurveDocument.h"
 #include "CurveReading.h"
 #include "PlotCurve.h"
+#include "TranslatedText.h"
 
 #include <cmath>
 
@@ -15,10 +16,12 @@ std::string RulerText(const TCurveDocument &document, TChartView view, double a,
     const double sineDifference = SineOfScreenAngle(xb, D) - SineOfScreenAngle(xa, D);
     const double fringes =
         sineDifference * live->setup.d / (OrderWavelengthNm(*live) * 1e-9);
-    return "Δx = " + DecimalsText(std::abs(PositionMm(xb) - PositionMm(xa)), 4) + " mm\nΔθ = " +
-           DecimalsText(std::abs(AngleDegrees(xb, D) - AngleDegrees(xa, D)), 4) +
-           "°\nΔ(sin θ) = " + DecimalsText(std::abs(sineDifference), 6) +
-           "\nproužků: " + DecimalsText(std::abs(fringes), 2);
+    return "Δx = " + DecimalsText(std::abs(PositionMm(xb) - PositionMm(xa)), 4) +
+           " mm\nΔθ = " + DecimalsText(std::abs(AngleDegrees(xb, D) - AngleDegrees(xa, D)), 4) +
+           "°\nΔ(sin θ) = " + DecimalsText(std::abs(sineDifference), 6) + "\n" +
+           Translated(UiText("RulerOverlay", "proužků: %1"))
+               .arg(QString::fromStdString(DecimalsText(std::abs(fringes), 2)))
+               .toStdString();
 }
 
 void ShowRuler(const TCurveDocument &document, const TPlotTargets &targets) {

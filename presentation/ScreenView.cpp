@@ -6,6 +6,7 @@
 #include "ScreenExtent.h"
 #include "ScreenPicture.h"
 #include "ScreenPlot.h"
+#include "TranslatedText.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ bool InGreys(const TCurve &curve, const TScreenPattern &pattern) {
 QString PanelLabel(const char *role, bool invisible) {
     QStringList parts;
     if (role)
-        parts << QString::fromUtf8(role);
+        parts << Translated("ScreenView", role);
     if (invisible)
-        parts << QString::fromUtf8(InvisibleStripText);
+        parts << Translated(InvisibleStripText);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -32,7 +33,7 @@ QString PanelLabel(const char *role, bool invisible) {
 
 TScreenView::TScreenView(TScreenPlot &plot, TPointWorkers *workers)
     : plot_(plot), workers_(workers), levels_(TExposure{}) {
-    plot_.ShowText(QString::fromUtf8(NothingDrawnText));
+    plot_.ShowText(Translated(NothingDrawnText));
 }
 
 TScreenView::~TScreenView() = default;
@@ -40,7 +41,7 @@ TScreenView::~TScreenView() = default;
 void TScreenView::Show(const TCurveDocument &document, const TChart &shownChart, TChartView view) {
     const TCurve *live = document.Live();
     if (!live) {
-        plot_.ShowText(QString::fromUtf8(NothingDrawnText));
+        plot_.ShowText(Translated(NothingDrawnText));
         return;
     }
     const TCurve *held = document.Held();
@@ -54,6 +55,7 @@ void TScreenView::Show(const TCurveDocument &document, const TChart &shownChart,
             heldSource_ = THeldSource{held->setup, held->lines, grids.front()};
         }
         held_.greys = InGreys(*held, held_.pattern); // "Jen černě" may have come since
+        held_.label = PanelLabel(HeldPanelLabel, IsInvisible(held_.pattern)); // and a language
     }
     ComputePattern(*live, grids.back(), live_, holding_ ? LivePanelLabel : nullptr);
     ExposeAndShow();

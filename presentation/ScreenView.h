@@ -6,6 +6,7 @@
 #include "ChartView.h"
 #include "ScreenExposure.h"
 #include "ScreenPattern.h"
+#include "UiText.h"
 
 #include <QImage>
 #include <QString>
@@ -18,9 +19,9 @@ class TPointWorkers;
 class TScreenPlot;
 struct TCurve;
 
-inline const char *const NothingDrawnText = "Zatím nic nevykresleno";
-inline const char *const HeldPanelLabel = "fixováno";
-inline const char *const LivePanelLabel = "aktuální";
+inline constexpr TUiText NothingDrawnText = UiText("ScreenView", "Zatím nic nevykresleno");
+inline const char *const HeldPanelLabel = UiText("ScreenView", "fixováno").text;
+inline const char *const LivePanelLabel = UiText("ScreenView", "aktuální").text;
 
 class TScreenView {
 public:

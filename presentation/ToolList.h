@@ -3,6 +3,7 @@
 // object name and text, and the view that draws the tool on both charts from the document.
 // The menu builds its items from this list and the views run every tool's view.
 #include "Tools.h"
+#include "UiText.h"
 
 #include <array>
 #include <string_view>
@@ -21,8 +22,8 @@ struct TToolScratch {
 struct TToolItem {
     TTool tool;
     std::string_view objectName;
-    std::string_view text; // UTF-8
-    std::string_view tip;  // UTF-8: what the tool shows, the item's status tip
+    TUiText text;
+    TUiText tip; // what the tool shows, the item's status tip
     void (*show)(const TCurveDocument &document, const TPlotTargets &targets,
                  TToolScratch &scratch);
 };

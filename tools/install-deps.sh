@@ -12,7 +12,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev
   locales
-  weston qt6-wayland dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+  weston qt6-wayland dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
+  qt6-l10n-tools qt6-tools-dev
 )
 
 missing=()

@@ -135,7 +135,8 @@ private slots:
 
     // The screen window's question has its own title and first name.
     void titleAndFirstNameAreTheCallers() {
-        TPictureFileChooser chooser(QStringLiteral("Uložit obrázek"), QStringLiteral("stinitko"));
+        TPictureFileChooser chooser(UiText("Tstinitko", "Uložit obrázek"),
+                                    QStringLiteral("stinitko"));
         QString title;
         const QString chosen =
             Choose(chooser, [&](QFileDialog &dialog) { title = dialog.windowTitle(); });

@@ -85,7 +85,7 @@ private slots:
             missedByTable += HighestNear(chart, table, peak.value) < peak.height - 0.01;
         }
         QVERIFY(missedByTable > 0);
-        QCOMPARE(chart.Note().Text(), QString::fromUtf8(ExactPeaksNote));
+        QCOMPARE(chart.Note().Text(), QString::fromUtf8(ExactPeaksNote.text));
     }
 
     // A curve the table resolves draws the same points both ways, and switching the tool off
