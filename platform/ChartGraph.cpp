@@ -77,6 +77,16 @@ struct TSegmentGrid {
     double deviceWidth = 1.0;
 };
 
+// Segment ends farther out than this (device pixels) are left to QPainter's stroker, which
+// clips them: whole device pixels as ints, and the differences of two, stay far from
+// overflowing (a zoomed chart's points outside the plot lie anywhere).
+constexpr double SpannedReach = 1 << 20;
+
+bool WithinSpannedReach(QPointF point, const TSegmentGrid &grid) {
+    return std::abs(point.x() * grid.ratio) < SpannedReach &&
+           std::abs(point.y() * grid.ratio) < SpannedReach;
+}
+
 QPoint GridPlace(QPointF point, const TSegmentGrid &grid) {
     return {int(std::lround(point.x() * grid.ratio - grid.offset)),
             int(std::lround(point.y() * grid.ratio - grid.offset))};
@@ -98,6 +108,10 @@ void DrawSegments(QCPPainter *painter, const TMergedSegments &segments, const TS
     QVector<QLineF> stroked;
     for (const QVector<QLineF> *lines : {&segments.verticals, &segments.others}) {
         for (const QLineF &line : *lines) {
+            if (!WithinSpannedReach(line.p1(), grid) || !WithinSpannedReach(line.p2(), grid)) {
+                stroked.append(line);
+                continue;
+            }
             const QPoint from = GridPlace(line.p1(), grid), to = GridPlace(line.p2(), grid);
             if (TChartSegmentSpans::Spannable(from, to))
                 spanned.emplace_back(from, to);
