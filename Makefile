@@ -30,6 +30,7 @@ clean:
 screenshot: build
 	bash tools/screenshot.sh $(BUILD)/app/pruhovka docs/screenshot.png
 	bash tools/screenshot-tools.sh $(BUILD)/app/pruhovka docs/tools.png
+	bash tools/screenshot-projector.sh $(BUILD)/app/pruhovka docs/projector.png
 	bash tools/screenshot-sources.sh $(BUILD)/app/pruhovka docs/sources-white.png white
 	bash tools/screenshot-sources.sh $(BUILD)/app/pruhovka docs/sources-sodium.png sodium
 	bash tools/screenshot-measure.sh $(BUILD)/app/pruhovka docs/measure.png

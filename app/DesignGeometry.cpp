@@ -108,9 +108,9 @@ std::string GeometryText(const Tzakladni &window) {
     const QRect chart = window.Chart1->geometry();
     file.AddPoint("CHART", chart.topLeft());
     file.AddSize("CHART", chart.size());
-    const std::array<const QWidget *, 6> clickedControls{window.Button1, window.Button4,
-                                                         window.Edit1, window.Edit2,
-                                                         window.Edit3, window.CheckBox2};
+    const std::array<const QWidget *, 7> clickedControls{
+        window.Button1, window.Button4,   window.Edit1,    window.Edit2,
+        window.Edit3,   window.CheckBox2, window.CheckBox1};
     for (const QWidget *control : clickedControls)
         file.AddPoint(ShellName(*control), ClientCentre(window, *control));
     for (const TSliderRow row : {TSliderRow::ScreenDistance, TSliderRow::ApertureCount,

@@ -8,6 +8,8 @@
 #include "ChartRangeCheck.h"
 #include "CurveParameters.h"
 #include "CurveViews.h"
+#include "DesignFonts.h"
+#include "DesignScale.h"
 #include "LatestDraw.h"
 #include "NumberText.h"
 #include "PictureFileChooser.h"
@@ -43,6 +45,7 @@ Tzakladni::Tzakladni(QWidget *parent)
       choosePicturePath_(TPictureFileChooser()) {
     setObjectName(QStringLiteral("zakladni"));
     draws_ = new TLatestDraw([this] { DrawRequest(); }, this);
+    designScale_ = std::make_unique<TDesignScale>(*this);
     CreateControls();
     views_ = std::make_unique<TCurveViews>(TPlotTargets{*Chart1, *Chart2});
     // The range fields keep a text of any length, as typed or pasted, instead of cutting it
@@ -91,6 +94,8 @@ void Tzakladni::ConnectHandlers() {
     ConnectHandler(NastrojeUlozit, &QAction::triggered, this, &Tzakladni::NastrojeUlozitClick);
     ConnectHandler(NastrojeStinitko, &QAction::triggered, this,
                    &Tzakladni::NastrojeStinitkoClick);
+    ConnectHandler(NastrojeProjektor, &QAction::toggled, this,
+                   &Tzakladni::NastrojeProjektorToggled);
     for (QAction *item : LanguageItems)
         ConnectHandler(item, &QAction::triggered, this, &Tzakladni::JazykClick);
 }
@@ -293,6 +298,17 @@ void Tzakladni::NastrojeStinitkoClick() {
         stinitko_ = std::make_unique<Tstinitko>(document_, TPlotTargets{*Chart1, *Chart2},
                                                 pointWorkers_.get());
     stinitko_->ShowAndRaise();
+}
+
+void Tzakladni::NastrojeProjektorToggled() {
+    const bool on = NastrojeProjektor->isChecked();
+    designScale_->Set(on ? ProjectorScale : 1.0);
+    // The labels fit their texts in the new font, as they do in the design.
+    for (QLabel *label : centralWidget()->findChildren<QLabel *>())
+        label->adjustSize();
+    PlaceRangeLabels();
+    ScaleChartFonts();
+    views_->ShowProjector(document_, on);
 }
 
 void Tzakladni::JazykClick() {

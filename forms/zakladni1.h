@@ -30,12 +30,16 @@ class QPushButton;
 class QScrollBar;
 class TChart;
 class TCurveViews;
+class TDesignScale;
 class TLatestDraw;
 class TPointWorkers;
 class TShape;
 class Tnapoveda;
 class Toprogramu;
 class Tstinitko;
+
+// The scale of "Režim pro projektor": the window's geometry and every font.
+inline constexpr double ProjectorScale = 1.6;
 
 class Tzakladni : public QMainWindow {
     Q_OBJECT
@@ -73,6 +77,9 @@ public:
     void PrikladClick(const TExample &example);
     // "Pohled na stínítko": the screen window, made at the first use and kept for the run.
     void NastrojeStinitkoClick();
+    // "Režim pro projektor": the whole window, its fonts and the charts' fonts at
+    // ProjectorScale times the design, the charts' lines wider; off, exactly as designed.
+    void NastrojeProjektorToggled();
     Tstinitko *ScreenWindow() const { return stinitko_.get(); }
     // "Jazyk / Language": the checked item's language, through the switch the start-up gives.
     void JazykClick();
@@ -115,6 +122,7 @@ public:
     std::array<QAction *, LightSourceCount> SourceItems{}; // "Zdroj světla", exclusive
     std::array<QAction *, ExampleCount> ExampleItems{};    // "Příklady", in ExampleList's order
     QAction *NastrojeStinitko = nullptr;
+    QAction *NastrojeProjektor = nullptr;
     std::array<QAction *, LanguageCount> LanguageItems{}; // "Jazyk / Language", exclusive
 
     QAction *ToolItem(TTool tool) const { return ToolItems[static_cast<std::size_t>(tool)]; }
@@ -146,6 +154,8 @@ private:
     void ShowChartTitles();
     void ShowChartDescriptions();
     void PlaceRangeLabels();
+    // The charts' axis fonts at the window's scale.
+    void ScaleChartFonts();
     void ConnectHandlers();
     void SetTabOrder();
 
@@ -184,6 +194,7 @@ private:
     Toprogramu *oprogramu_ = nullptr;
     TPicturePathChooser choosePicturePath_;
     TLanguageChooser chooseLanguage_;
+    std::unique_ptr<TDesignScale> designScale_; // the design at its scale, 1 at start-up
     // The screen window, destroyed before the document and the workers it reads.
     std::unique_ptr<Tstinitko> stinitko_;
 };

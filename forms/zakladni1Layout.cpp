@@ -6,6 +6,7 @@
 #include "Chart.h"
 #include "Colors.h"
 #include "DesignFonts.h"
+#include "DesignScale.h"
 #include "GroupBox.h"
 #include "MenuBarKeys.h"
 #include "PlotCurve.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -303,6 +305,11 @@ void Tzakladni::CreateToolsMenu() {
     NastrojeKopirovat =
         AddToolItem(menu, "NastrojeKopirovat", UiText("Tzakladni", "Kopírovat data"), false);
     NastrojeKopirovat->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    NastrojeProjektor =
+        AddToolItem(menu, "NastrojeProjektor", UiText("Tzakladni", "Režim pro projektor"), true);
+    SetTranslatedText(NastrojeProjektor, TTextRole::Tip,
+                      UiText("Tzakladni", "Větší písmo, silnější čáry a kontrastnější fixovaná "
+                                          "křivka pro promítání v učebně."));
     menu->addSeparator();
     CreateLanguageMenu(menu);
 }
@@ -322,12 +329,18 @@ void Tzakladni::CreateLanguageMenu(QMenu *tools) {
     LanguageItems[static_cast<std::size_t>(TInterfaceLanguage::Czech)]->setChecked(true);
 }
 
-// A label of the range rows stands at its design place, or, with a longer text than the
-// design's, ends just left of its field instead of running into it.
+// A label of the range rows stands at its design place (at the window's scale), or, with a
+// longer text than the design's, ends just left of its field instead of running into it.
 void Tzakladni::PlaceRangeLabels() {
-    for (const TRangeLabel &row : rangeLabels_)
-        row.label->move(std::min(row.designLeft, row.field->x() - 1 - row.label->width()),
-                        row.label->y());
+    for (const TRangeLabel &row : rangeLabels_) {
+        const int left = static_cast<int>(std::lround(row.designLeft * designScale_->Factor()));
+        row.label->move(std::min(left, row.field->x() - 1 - row.label->width()), row.label->y());
+    }
+}
+
+void Tzakladni::ScaleChartFonts() {
+    for (TChart *chart : {Chart1, Chart2})
+        chart->SetAxisFont(ScaledFont(ChartFont(), designScale_->Factor()));
 }
 
 void Tzakladni::ShowChartTitles() {

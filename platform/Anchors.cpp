@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <cmath>
 #include <vector>
 
 QRect AnchoredGeometry(const QRect &designRect, const QSize &designParent, const QSize &parent,
@@ -26,7 +27,19 @@ QRect AnchoredGeometry(const QRect &designRect, const QSize &designParent, const
     return r;
 }
 
+QRect ScaledRect(const QRect &rect, double factor) {
+    const auto scaled = [factor](int value) {
+        return static_cast<int>(std::lround(value * factor));
+    };
+    return QRect(QPoint(scaled(rect.left()), scaled(rect.top())),
+                 QSize(scaled(rect.width()), scaled(rect.height())));
+}
+
 namespace {
+
+QSize ScaledSize(const QSize &size, double factor) {
+    return ScaledRect(QRect(QPoint(), size), factor).size();
+}
 
 // One per parent: watches its resizes, re-places the anchored children in the order they
 // were anchored, then runs the adjustments.
@@ -36,12 +49,18 @@ public:
         parent->installEventFilter(this);
     }
 
-    static TAnchorLayout &Of(QWidget *parent) {
+    static TAnchorLayout *Find(QWidget *parent) {
         for (QObject *child : parent->children())
             if (auto *layout = dynamic_cast<TAnchorLayout *>(child))
-                return *layout;
-        return *new TAnchorLayout(parent);
+                return layout;
+        return nullptr;
     }
+    static TAnchorLayout &Of(QWidget *parent) {
+        TAnchorLayout *layout = Find(parent);
+        return layout ? *layout : *new TAnchorLayout(parent);
+    }
+
+    void SetScale(double factor) { scale_ = factor; }
 
     void Add(QWidget *child, const QRect &designRect, TAnchors anchors) {
         children_.push_back({child, designRect, parent_->size(), anchors});
@@ -53,8 +72,9 @@ public:
             return false;
         for (const TAnchored &c : children_)
             if (c.child)
-                c.child->setGeometry(
-                    AnchoredGeometry(c.designRect, c.designParent, parent_->size(), c.anchors));
+                c.child->setGeometry(AnchoredGeometry(ScaledRect(c.designRect, scale_),
+                                                      ScaledSize(c.designParent, scale_),
+                                                      parent_->size(), c.anchors));
         for (const std::function<void()> &adjust : adjustments_)
             adjust();
         return false;
@@ -70,6 +90,7 @@ private:
     QWidget *parent_;
     std::vector<TAnchored> children_;
     std::vector<std::function<void()>> adjustments_;
+    double scale_ = 1.0;
 };
 
 } // namespace
@@ -78,6 +99,11 @@ void SetAnchors(QWidget *widget, const QRect &designRect, TAnchors anchors) {
     QWidget *parent = widget->parentWidget();
     widget->setGeometry(AnchoredGeometry(designRect, parent->size(), parent->size(), anchors));
     TAnchorLayout::Of(parent).Add(widget, designRect, anchors);
+}
+
+void ScaleAnchors(QWidget *parent, double factor) {
+    if (TAnchorLayout *layout = TAnchorLayout::Find(parent))
+        layout->SetScale(factor);
 }
 
 void AfterAnchoring(QWidget *parent, std::function<void()> adjust) {

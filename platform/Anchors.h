@@ -27,5 +27,13 @@ QRect AnchoredGeometry(const QRect &designRect, const QSize &designParent, const
 // keeps it anchored from then on.
 void SetAnchors(QWidget *widget, const QRect &designRect, TAnchors anchors);
 
+// The anchored children of `parent` at their design rectangles in a design parent both
+// scaled by `factor` (1: as designed); they are re-placed at the parent's next resize.
+// A parent without anchored children is left alone.
+void ScaleAnchors(QWidget *parent, double factor);
+
+// A rectangle's corners times the factor, rounded to whole pixels.
+QRect ScaledRect(const QRect &rect, double factor);
+
 // Runs `adjust` each time the parent's anchored children have been re-placed after a resize.
 void AfterAnchoring(QWidget *parent, std::function<void()> adjust);

@@ -168,6 +168,11 @@ void TChart::SetMarkColor(TColor color) {
     DataChanged();
 }
 
+void TChart::SetMarkLineWidth(double width) {
+    marks_->SetLineWidth(width);
+    DataChanged();
+}
+
 void TChart::SetLeftAxisTitle(const QString &title) {
     yAxis->setLabel(title);
     DataChanged();
@@ -175,6 +180,15 @@ void TChart::SetLeftAxisTitle(const QString &title) {
 
 void TChart::SetBottomAxisTitle(const QString &title) {
     xAxis->setLabel(title);
+    DataChanged();
+}
+
+void TChart::SetAxisFont(const QFont &font) {
+    for (QCPAxis *axis : {xAxis, yAxis}) {
+        axis->setTickLabelFont(font);
+        axis->setLabelFont(font);
+    }
+    drawnAxes_.reset();
     DataChanged();
 }
 
@@ -388,7 +402,7 @@ void TChart::paintEvent(QPaintEvent *event) {
 // The bevel is drawn from the palette at a whole replot.
 void TChart::changeEvent(QEvent *event) {
     QCustomPlot::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
         drawnAxes_.reset();
         DataChanged();
     }

@@ -43,6 +43,9 @@ public:
 
     void SetLeftAxisTitle(const QString &title);
     void SetBottomAxisTitle(const QString &title);
+    // The axes' tick labels and titles (ChartFont() at the start). The notes, the legend and
+    // the marks' labels take the chart's own font, which it inherits from its window.
+    void SetAxisFont(const QFont &font);
 
     // Hands pending points, colours and axis ranges to QCustomPlot and replots now; painting
     // does this by itself when something changed.
@@ -55,6 +58,7 @@ public:
     // The vertical marks: the source is asked for them on every flush; none draws none.
     void SetMarkSource(TChartMarkSource source);
     void SetMarkColor(TColor color);
+    void SetMarkLineWidth(double width);
     const TChartMarks &Marks() const { return *marks_; }
     // The colour bands under the plot area, top to bottom; none gives the plot area its whole
     // height back.

@@ -37,7 +37,7 @@ void TChartMarks::draw(QCPPainter *painter) {
     const QFontMetrics metrics(mParentPlot->font());
     for (const TChartMark &mark : marks_) {
         const QColor colour = ToQColor(mark.colour.value_or(color_));
-        painter->setPen(QPen(colour, 1, Qt::DotLine));
+        painter->setPen(QPen(colour, lineWidth_, Qt::DotLine));
         const double px = std::round(axis->coordToPixel(mark.x));
         painter->drawLine(QPointF(px, area.top()), QPointF(px, area.bottom()));
         if (mark.label.empty())

@@ -46,6 +46,9 @@ public:
     const std::vector<TChartMark> &Marks() const { return marks_; }
     void SetColor(TColor color) { color_ = color; }
     TColor Color() const { return color_; }
+    // The marks' dotted lines, in logical pixels.
+    void SetLineWidth(double width) { lineWidth_ = width; }
+    double LineWidth() const { return lineWidth_; }
 
 protected:
     QRect clipRect() const override; // the plot area
@@ -55,4 +58,5 @@ protected:
 private:
     std::vector<TChartMark> marks_;
     TColor color_ = 0;
+    double lineWidth_ = 1.0;
 };

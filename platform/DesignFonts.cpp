@@ -1,6 +1,7 @@
 #include "DesignFonts.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace {
 
@@ -23,4 +24,13 @@ QFont ChartFont() {
     font.setFamilies({StandInFamily(), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(11);
     return font;
+}
+
+QFont ScaledFont(const QFont &font, double factor) {
+    QFont scaled = font;
+    if (font.pixelSize() > 0)
+        scaled.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * factor)));
+    else
+        scaled.setPointSizeF(font.pointSizeF() * factor);
+    return scaled;
 }

@@ -9,3 +9,6 @@ QFont DesignFont(int pixelSize, bool bold = false);
 // The charts' axis font, 11 px; where Liberation Sans is missing, DejaVu Sans. Built on the
 // application's font, whose weight and style hint it keeps.
 QFont ChartFont();
+
+// The font at `factor` times its size, pixel sizes rounded to whole pixels.
+QFont ScaledFont(const QFont &font, double factor);

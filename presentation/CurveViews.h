@@ -21,9 +21,18 @@ public:
     // switched on also makes every series black, the curves already drawn included.
     void ShowTools(const TCurveDocument &document);
     void ShowBlackOnly(const TCurveDocument &document);
+    // "Režim pro projektor": the lines wider and the held curve darker (ProjectorLines.h).
+    void ShowProjector(const TCurveDocument &document, bool on);
 
 private:
+    // The held curve in its projector colour while the mode is on and a curve is held; the
+    // colour it had before comes back when either ends.
+    void ShowHeldCurveColour(const TCurveDocument &document);
+    void RestoreHeldCurveColour();
+
     TPlotTargets targets_;
+    bool projector_ = false;
+    std::array<std::optional<TColor>, 2> heldOwnColours_; // [chart], while darkened
     TSliderSeriesColours sliderColours_;
     std::unique_ptr<TIntensityTable> envelope_;
     std::unique_ptr<TNearFieldView> nearField_; // computes off the GUI thread, draws when done

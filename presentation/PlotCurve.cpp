@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int FirstCurveSeriesIndex = 0;
-constexpr int CurveBesideHeldSeriesIndex = 1;
-
 void ColourSeries(TLineSeries &series, const TCurve &curve, std::optional<TColor> &sliderColour) {
     const auto colour = LightDisplayColour(curve.source, curve.wavelengthNm);
     if (curve.source != TLightSource::Slider) {

@@ -29,6 +29,9 @@ struct TPlotTargets {
     }
 };
 
+// The curves' series: the first, and the one a curve is drawn in beside a held one.
+inline constexpr int FirstCurveSeriesIndex = 0;
+inline constexpr int CurveBesideHeldSeriesIndex = 1;
 // The overlays' series (tests look at them too).
 inline constexpr int EnvelopeSeriesIndex = 2;
 inline constexpr int NearFieldSeriesIndex = 3;

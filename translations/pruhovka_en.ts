@@ -812,6 +812,14 @@
         <translation>View of the screen</translation>
     </message>
     <message>
+        <source>Režim pro projektor</source>
+        <translation>Projector mode</translation>
+    </message>
+    <message>
+        <source>Větší písmo, silnější čáry a kontrastnější fixovaná křivka pro promítání v učebně.</source>
+        <translation>Larger fonts, thicker lines and a higher-contrast held curve for projecting in a classroom.</translation>
+    </message>
+    <message>
         <source>Uložit graf…</source>
         <translation>Save chart…</translation>
     </message>
