@@ -9,8 +9,8 @@
 // the baseline and calls them only where the processor has FMA. Declared as sleef.h declares
 // the others (CONST: a function of its argument alone).
 extern "C" {
-CONST double Sleef_sind1_u10purecfma(double);
-CONST double Sleef_atand1_u10purecfma(double);
+CONST double Sleef_sind1_u35purecfma(double);
+CONST double Sleef_atand1_u35purecfma(double);
 }
 
 namespace {
@@ -18,11 +18,11 @@ namespace {
 using TFunction = double (*)(double);
 
 double FusedSine(double v) {
-    return Sleef_sind1_u10purecfma(v);
+    return Sleef_sind1_u35purecfma(v);
 }
 
 double FusedArcTangent(double v) {
-    return Sleef_atand1_u10purecfma(v);
+    return Sleef_atand1_u35purecfma(v);
 }
 
 double LibrarySine(double v) {

@@ -3,7 +3,7 @@
 // and raw intensity. Three evaluations, chosen at run time: the scalar one, four points at a
 // time where the processor has AVX2 and FMA, eight where it has AVX-512F. The vector kernels
 // evaluate the scalar code's operations in its order, with its limits (x = 0, beta = 0,
-// sin(delta/2) = 0, an infinite r), no fused multiply-adds of their own, and SLEEF's 1-ulp
+// sin(delta/2) = 0, an infinite r), no fused multiply-adds of their own, and SLEEF's 3.5-ulp
 // sine and arc tangent, whose scalar variant the scalar code calls (FormulaMaths.h): the three
 // give the same table bit for bit where the processor has FMA. Each point's values depend on
 // its position alone, so a table is the same however its points are cut into runs.

@@ -1,7 +1,7 @@
 #pragma once
 // The inner loop of the intensity of several wavelengths: for every line, the single
 // aperture's and the array's factors at a run of points whose geometry (x, sin(theta), r) is
-// already known, weighted and added to the points' sums. Vectorised with SLEEF's sine (1 ulp),
+// already known, weighted and added to the points' sums. Vectorised with SLEEF's sine (3.5 ulp),
 // four points at a time where the processor has AVX2 and FMA (chosen at run time), two
 // otherwise; every other operation is the one-wavelength computation's (Intensity.h), in its
 // order, without fused multiply-adds, so the result differs from the scalar formula only by the

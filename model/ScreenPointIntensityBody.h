@@ -13,7 +13,7 @@ template <typename V> struct TQuotient { typename V::T numerator, denominator; }
 template <typename V> TQuotient<V> SincOf(typename V::T b) {
     const typename V::T one = V::Set(1.0);
     const typename V::T zero = V::Equal(b, V::Set(0.0));
-    return {V::Select(zero, one, V::SinFast(b)), V::Select(zero, one, b)};
+    return {V::Select(zero, one, V::Sin(b)), V::Select(zero, one, b)};
 }
 
 // Up to this many apertures G comes from one cosine and a short recurrence, not two sines.
@@ -24,7 +24,7 @@ constexpr double MaxRecurrenceApertures = 6.0;
 // cos(h) = 1 (the limit) by itself, and exact where the quotient would lose digits near
 // sin(h) = 0.
 template <typename V> typename V::T FewAperturesG(typename V::T halfDelta, double M) {
-    const typename V::T twoCos = V::Mul(V::Set(2.0), V::CosFast(halfDelta));
+    const typename V::T twoCos = V::Mul(V::Set(2.0), V::Cos(halfDelta));
     typename V::T previous = V::Set(1.0), G = twoCos;
     for (int k = 2; k < static_cast<int>(M); ++k) {
         const typename V::T next = V::Sub(V::Mul(twoCos, G), previous);
@@ -43,9 +43,9 @@ TQuotient<V> ArrayFactorOf(typename V::T halfDelta, typename V::T onAxis, double
         return {one, one};
     if (M <= MaxRecurrenceApertures)
         return {FewAperturesG<V>(halfDelta, M), one};
-    const typename V::T halfDeltaSine = V::SinFast(halfDelta);
+    const typename V::T halfDeltaSine = V::Sin(halfDelta);
     const typename V::T limit = V::Or(onAxis, V::Equal(halfDeltaSine, V::Set(0.0)));
-    return {V::Select(limit, m, V::SinFast(V::Mul(m, halfDelta))),
+    return {V::Select(limit, m, V::Sin(V::Mul(m, halfDelta))),
             V::Select(limit, one, halfDeltaSine)};
 }
 

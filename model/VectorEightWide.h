@@ -25,8 +25,8 @@ struct TEightWide {
     static T Select(Mask mask, T ifTrue, T ifFalse) {
         return _mm512_mask_blend_pd(mask, ifFalse, ifTrue);
     }
-    static T Sin(T v) { return Sleef_sind8_u10avx512f(v); }
-    static T Atan(T v) { return Sleef_atand8_u10avx512f(v); }
+    static T Sin(T v) { return Sleef_sind8_u35avx512f(v); }
+    static T Atan(T v) { return Sleef_atand8_u35avx512f(v); }
 };
 
 } // namespace

@@ -27,17 +27,17 @@ struct TFourWide {
     static T NotGreater(T a, T b) { return _mm256_cmp_pd(a, b, _CMP_LE_OQ); }
     static T Or(T a, T b) { return _mm256_or_pd(a, b); }
     static T Select(T mask, T ifTrue, T ifFalse) { return _mm256_blendv_pd(ifFalse, ifTrue, mask); }
-    static T Sin(T v) { return Sleef_sind4_u10avx2(v); }
-    static T Atan(T v) { return Sleef_atand4_u10avx2(v); }
+    // Within 3.5 ulp for every finite argument (measured: 2.2 ulp up to 1e20), and a third
+    // faster than the 1-ulp functions.
+    static T Sin(T v) { return Sleef_sind4_u35avx2(v); }
+    static T Atan(T v) { return Sleef_atand4_u35avx2(v); }
     static void SinCos(T v, T &sine, T &cosine) { // 3.5 ulp
         const Sleef___m256d_2 both = Sleef_sincosd4_u35avx2(v);
         sine = both.x;
         cosine = both.y;
     }
     static T Sqrt(T v) { return _mm256_sqrt_pd(v); }
-    // Within 3.5 ulp and about a third faster, for pictures.
-    static T SinFast(T v) { return Sleef_sind4_u35avx2(v); }
-    static T CosFast(T v) { return Sleef_cosd4_u35avx2(v); }
+    static T Cos(T v) { return Sleef_cosd4_u35avx2(v); }
 };
 
 } // namespace

@@ -30,15 +30,13 @@ struct TTwoWide {
     static T Select(T mask, T ifTrue, T ifFalse) {
         return _mm_or_pd(_mm_and_pd(mask, ifTrue), _mm_andnot_pd(mask, ifFalse));
     }
-    static T Sin(T v) { return Sleef_sind2_u10(v); }
+    static T Sin(T v) { return Sleef_sind2_u35(v); }
     static void SinCos(T v, T &sine, T &cosine) { // 3.5 ulp
         const Sleef___m128d_2 both = Sleef_sincosd2_u35(v);
         sine = both.x;
         cosine = both.y;
     }
-    // Within 3.5 ulp and about a third faster, for pictures.
-    static T SinFast(T v) { return Sleef_sind2_u35(v); }
-    static T CosFast(T v) { return Sleef_cosd2_u35(v); }
+    static T Cos(T v) { return Sleef_cosd2_u35(v); }
 };
 
 } // namespace
