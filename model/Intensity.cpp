@@ -43,7 +43,11 @@ void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensity
     table.count = count;
 
     const TPointInputs inputs{setup, WaveFactors(setup), range, kernel};
-    if (workers) {
+    // A vector kernel computes the sliders' 9 999 points in about 0.4 ms on one thread; with
+    // workers beside it the window's step measured more CPU time and no shorter a wait for the
+    // frame (their wake-ups cost as much as the blocks they take), so only the scalar kernel,
+    // four times slower, shares its points out.
+    if (workers && kernel == TFormulaKernel::Scalar) {
         workers->ForBlocks(count, [&inputs, &table](std::size_t begin, std::size_t end) {
             ComputeRawBlock(inputs, table, begin, end);
         });

@@ -1,5 +1,6 @@
 #include "ChartSegmentSpans.h"
 
+#include "ChartPixelFill.h"
 #include "VectorState.h"
 
 #include <QImage>
@@ -140,9 +141,11 @@ void TChartSegmentSpans::Draw(QPainter &painter, double ratio, const std::vector
     }
     for (std::size_t i = 0; i < open_.size(); ++i)
         CloseRun(firstColumn_ + int(i), open_[i]);
+    const QColor colour = pen_.color();
+    if (FillDevicePixels(painter, closed_, colour))
+        return;
     // QPainter maps a rectangle to device pixels and rounds its edges, which lie within a
     // rounding error of whole device pixels here.
-    const QColor colour = pen_.color();
     for (const QRect &run : closed_)
         painter.fillRect(
             QRectF(run.x() / ratio, run.y() / ratio, run.width() / ratio, run.height() / ratio),
