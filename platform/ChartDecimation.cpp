@@ -20,6 +20,22 @@ void AppendInOrder(std::vector<std::size_t> &kept, std::array<std::size_t, 4> co
             kept.push_back(index);
 }
 
+// The end of the points from first on in first's column. The column of a point never falls
+// as x grows (each step of DeviceColumnOf keeps the order), so the points of a column are a run,
+// found by a search around the last column's length instead of asking every point's column.
+template <typename TColumnOf>
+std::size_t ColumnEnd(std::span<const double> xs, std::size_t first, std::size_t end,
+                      std::size_t guess, const TColumnOf &columnOf) {
+    const double column = columnOf(xs[first]);
+    const auto inColumn = [&](double v) { return columnOf(v) == column; };
+    std::size_t beyond = std::min(end, first + guess + 1);
+    while (beyond < end && inColumn(xs[beyond - 1]))
+        beyond = std::min(end, first + 2 * (beyond - first));
+    const auto from = xs.begin() + static_cast<std::ptrdiff_t>(first + 1);
+    const auto to = xs.begin() + static_cast<std::ptrdiff_t>(beyond);
+    return static_cast<std::size_t>(std::partition_point(from, to, inColumn) - xs.begin());
+}
+
 } // namespace
 
 bool UsableColumns(const TChartColumns &columns) {
@@ -62,16 +78,18 @@ std::vector<std::size_t> DecimateToPixelColumns(std::span<const double> x,
     std::vector<std::size_t> kept;
     if (begin > drawnFirst)
         kept.push_back(begin - 1);
+    std::size_t lastColumnPoints = 1;
     for (std::size_t first = begin; first < end;) {
-        const double column = columnOf(x[first]);
-        std::size_t lowest = first, highest = first, next = first + 1;
-        for (; next < end && columnOf(x[next]) == column; ++next) {
-            if (y[next] < y[lowest])
-                lowest = next;
-            if (y[next] > y[highest])
-                highest = next;
+        const std::size_t next = ColumnEnd(xs, first, end, lastColumnPoints, columnOf);
+        std::size_t lowest = first, highest = first;
+        for (std::size_t i = first + 1; i < next; ++i) {
+            if (y[i] < y[lowest])
+                lowest = i;
+            if (y[i] > y[highest])
+                highest = i;
         }
         AppendInOrder(kept, {first, lowest, highest, next - 1});
+        lastColumnPoints = next - first;
         first = next;
     }
     if (end < drawnEnd)

@@ -77,36 +77,48 @@ private slots:
         QCOMPARE(ToList(Decimate(x, y, {lower, upper, width})), (QList<int>{0, 1, 2, 3, 4, 5}));
     }
 
-    // A dense fringe curve: every pixel column keeps the extremes of all its points and few
-    // points besides, and the kept indices are ascending without repeats.
-    void denseCurveKeepsEachColumnsExtremes() {
+    // A fringe curve of many points: every pixel column keeps its first and last point and the
+    // extremes of all its points, few points besides, and the kept indices are ascending
+    // without repeats. Unevenly spaced, a column holds from thousands of points to none.
+    void curveKeepsEachColumnsDecidingPoints_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("spacingPower"); // x grows as the index to this power
+        QTest::newRow("evenly spaced, 20 points per column") << 9999 << 1.0;
+        QTest::newRow("crowded at the left, columns apart at the right") << 300 << 3.0;
+        QTest::newRow("crowded at the left, dense at the right") << 9999 << 4.0;
+    }
+    void curveKeepsEachColumnsDecidingPoints() {
+        QFETCH(int, count);
+        QFETCH(double, spacingPower);
         const int width = 500;
-        const int count = 9999;
         QList<double> x, y;
         for (int i = 0; i < count; ++i) {
-            x.append(width * double(i) / (count - 1));
+            x.append(width * std::pow(double(i) / (count - 1), spacingPower));
             y.append(std::pow(std::sin(0.3 * x.back()), 2) * std::exp(-x.back() / 200));
         }
         const std::vector<std::size_t> kept = Decimate(x, y, {0, double(width), width});
         QVERIFY(std::adjacent_find(kept.begin(), kept.end(), std::greater_equal<>()) == kept.end());
         QVERIFY(kept.size() <= 4u * (width + 1));
 
-        using Extremes = std::pair<double, double>;
-        const auto extremesPerColumn = [&](auto indices) {
-            std::map<int, Extremes> columns;
+        struct TColumn {
+            double lowest, highest;
+            std::size_t first, last;
+            bool operator==(const TColumn &) const = default;
+        };
+        const auto columnsOf = [&](auto indices) {
+            std::map<int, TColumn> columns;
             for (const std::size_t i : indices) {
+                const double v = y[qsizetype(i)];
                 const int column = static_cast<int>(std::floor(x[qsizetype(i)] + 0.5));
-                auto [it, added] = columns.try_emplace(column, y[qsizetype(i)], y[qsizetype(i)]);
-                it->second = {std::min(it->second.first, y[qsizetype(i)]),
-                              std::max(it->second.second, y[qsizetype(i)])};
+                auto [it, added] = columns.try_emplace(column, TColumn{v, v, i, i});
+                it->second = {std::min(it->second.lowest, v), std::max(it->second.highest, v),
+                              std::min(it->second.first, i), std::max(it->second.last, i)};
             }
             return columns;
         };
-        std::vector<std::size_t> all(count);
+        std::vector<std::size_t> all(static_cast<std::size_t>(count));
         std::iota(all.begin(), all.end(), std::size_t{0});
-        QVERIFY(extremesPerColumn(kept) == extremesPerColumn(all));
-        QCOMPARE(kept.front(), std::size_t{0});
-        QCOMPARE(kept.back(), std::size_t{count - 1});
+        QVERIFY(columnsOf(kept) == columnsOf(all));
     }
 };
 
