@@ -59,7 +59,7 @@ void ComposePaintBuffers(QCPPainter &painter, const TPaintBuffers &buffers, doub
     for (qsizetype i = 0; i < buffers.size(); ++i) {
         const TChartPaintBuffer &buffer = Buffer(buffers, i);
         if (i == GridBufferIndex && curvesInPlace)
-            buffer.DrawPart(&painter, target);
+            buffer.DrawOpaquePart(&painter, target);
         else if (i == GraphsBufferIndex && curvesInPlace)
             TLayerDrawing::Draw(*curvesInPlace, painter);
         else if (i == GridBufferIndex)

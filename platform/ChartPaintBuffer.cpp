@@ -1,5 +1,6 @@
 #include "ChartPaintBuffer.h"
 
+#include "ChartDevicePixels.h"
 #include "VectorState.h"
 
 TChartPaintBuffer::TChartPaintBuffer(const QSize &size, double devicePixelRatio,
@@ -25,6 +26,7 @@ QCPPainter *TChartPaintBuffer::startPainting() {
         ClearUpperVectorState(); // Qt's AVX2 copy leaves the upper halves in use
     }
     painted_ = true;
+    strips_.reset();
     return QCPPaintBufferPixmap::startPainting();
 }
 
@@ -35,6 +37,7 @@ void TChartPaintBuffer::draw(QCPPainter *painter) const {
 
 void TChartPaintBuffer::clear(const QColor &color) {
     painted_ = false;
+    strips_.reset();
     if (backdrop_) {
         backdropPending_ = true;
         return;
@@ -53,6 +56,35 @@ void TChartPaintBuffer::DrawBand(QCPPainter *painter, const QRect &band) const {
 void TChartPaintBuffer::DrawPart(QCPPainter *painter, const QRect &target) const {
     if (painted_)
         DrawBand(painter, target.intersected(QRect(QPoint(0, 0), mSize)));
+}
+
+const std::optional<TBackdropStrips> &TChartPaintBuffer::Strips() const {
+    if (!strips_)
+        strips_ = FindBackdropStrips(mBuffer.toImage(), background_.rgba());
+    return *strips_;
+}
+
+void TChartPaintBuffer::DrawOpaquePart(QCPPainter *painter, const QRect &target) const {
+    if (!painted_)
+        return;
+    const QRect part = target & QRect(QPoint(0, 0), mSize);
+    if (mDevicePixelRatio != 1.0 || !background_.isValid() || !Strips()) {
+        DrawBand(painter, part);
+        return;
+    }
+    painter->fillRect(part, QColor::fromRgba(Strips()->background));
+    ClearUpperVectorState(); // Qt's AVX2 fill leaves the upper halves in use
+    std::vector<QRect> strips;
+    for (const QRect &strip : Strips()->strips)
+        if (const QRect inPart = strip & part; !inPart.isEmpty())
+            strips.push_back(inPart);
+    const QImage picture = mBuffer.toImage(); // shares the pixmap's pixels while it lives
+    if (const std::optional<TDevicePixels> pixels = TDevicePixels::Of(*painter)) {
+        pixels->Copy(picture, strips);
+        return;
+    }
+    for (const QRect &strip : strips)
+        painter->drawImage(strip, picture, strip);
 }
 
 void TChartPaintBuffer::DrawAround(QCPPainter *painter, const QRect &hole,

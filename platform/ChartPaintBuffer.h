@@ -6,7 +6,11 @@
 // layer (the grid) is drawn once and the copy is opaque too; a paint copies it instead of
 // blending it over a background fill. A buffer that no layer has painted into since it was
 // cleared is not drawn at all.
+#include "ChartBackdropStrips.h"
+
 #include <qcustomplot.h>
+
+#include <optional>
 
 class TChartPaintBuffer : public QCPPaintBufferPixmap {
 public:
@@ -21,15 +25,22 @@ public:
     void clear(const QColor &color) override;
     // The buffer's part within the target (logical pixels).
     void DrawPart(QCPPainter *painter, const QRect &target) const;
+    // The same for a buffer with a background: at a pixel ratio of 1 painted as its background
+    // colour and the strips that hold its other pixels (ChartBackdropStrips.h), which is faster
+    // than copying all of it; otherwise as DrawPart.
+    void DrawOpaquePart(QCPPainter *painter, const QRect &target) const;
     // The buffer's part within the target without the given rectangle (logical pixels), which
     // it leaves transparent: the bands around it are blended, the rectangle itself not at all.
     void DrawAround(QCPPainter *painter, const QRect &hole, const QRect &target) const;
 
 private:
     void DrawBand(QCPPainter *painter, const QRect &band) const;
+    const std::optional<TBackdropStrips> &Strips() const;
 
     QColor background_;
     const TChartPaintBuffer *backdrop_ = nullptr;
     bool painted_ = false;
     bool backdropPending_ = false; // cleared, the backdrop not yet copied
+    // Found at the first paint after the buffer was painted into.
+    mutable std::optional<std::optional<TBackdropStrips>> strips_;
 };

@@ -1,6 +1,6 @@
 #include "ChartSegmentSpans.h"
 
-#include "ChartPixelFill.h"
+#include "ChartDevicePixels.h"
 #include "VectorState.h"
 
 #include <QImage>
@@ -142,8 +142,10 @@ void TChartSegmentSpans::Draw(QPainter &painter, double ratio, const std::vector
     for (std::size_t i = 0; i < open_.size(); ++i)
         CloseRun(firstColumn_ + int(i), open_[i]);
     const QColor colour = pen_.color();
-    if (FillDevicePixels(painter, closed_, colour))
+    if (const std::optional<TDevicePixels> pixels = TDevicePixels::Of(painter)) {
+        pixels->Fill(closed_, colour);
         return;
+    }
     // QPainter maps a rectangle to device pixels and rounds its edges, which lie within a
     // rounding error of whole device pixels here.
     for (const QRect &run : closed_)

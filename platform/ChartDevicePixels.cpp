@@ -1,15 +1,25 @@
-#include "ChartPixelFill.h"
+#include "ChartDevicePixels.h"
 
-#include <QImage>
 #include <QPaintEngine>
 #include <QRegion>
 #include <QTransform>
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <cstring>
 
 namespace {
+
+bool ThirtyTwoBitRgb(const QImage &image) {
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QImage *RasterImageOf(QPainter &painter) {
     QPaintEngine *engine = painter.paintEngine();
@@ -17,14 +27,7 @@ QImage *RasterImageOf(QPainter &painter) {
         engine->paintDevice()->devType() != QInternal::Image)
         return nullptr;
     QImage *image = static_cast<QImage *>(engine->paintDevice());
-    switch (image->format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        return image;
-    default:
-        return nullptr;
-    }
+    return ThirtyTwoBitRgb(*image) ? image : nullptr;
 }
 
 std::optional<QPoint> WholePixelShift(const QTransform &toDevice) {
@@ -34,7 +37,7 @@ std::optional<QPoint> WholePixelShift(const QTransform &toDevice) {
     return QPoint(int(toDevice.dx()), int(toDevice.dy()));
 }
 
-bool PlainFill(const QPainter &painter) {
+bool PlainPainting(const QPainter &painter) {
     const QPainter::CompositionMode mode = painter.compositionMode();
     return painter.opacity() == 1.0 &&
            (mode == QPainter::CompositionMode_SourceOver || mode == QPainter::CompositionMode_Source);
@@ -60,27 +63,44 @@ std::optional<QRect> DeviceClip(QPainter &painter, const QImage &image, QPoint s
 
 } // namespace
 
-bool FillDevicePixels(QPainter &painter, const std::vector<QRect> &rects, const QColor &colour) {
+std::optional<TDevicePixels> TDevicePixels::Of(QPainter &painter) {
     QImage *image = RasterImageOf(painter);
-    if (!image || colour.alpha() != 255 || !PlainFill(painter))
-        return false;
+    if (!image || !PlainPainting(painter))
+        return std::nullopt;
     const std::optional<QPoint> shift = WholePixelShift(painter.deviceTransform());
     if (!shift)
-        return false;
+        return std::nullopt;
     const std::optional<QRect> clip = DeviceClip(painter, *image, *shift);
     if (!clip)
-        return false;
-    // The pixel QPainter writes for an opaque colour, from its 16-bit components as Qt's fill.
+        return std::nullopt;
+    return TDevicePixels(*image, *shift, *clip);
+}
+
+// Not bits(): that would detach the image the engine paints on.
+quint32 *TDevicePixels::Row(int y) const {
+    return reinterpret_cast<quint32 *>(const_cast<uchar *>(image_->constBits()) +
+                                       y * image_->bytesPerLine());
+}
+
+void TDevicePixels::Fill(const std::vector<QRect> &rects, const QColor &colour) const {
+    // The pixel QPainter writes for an opaque colour: from its 16-bit components, as Qt's fill.
     const quint32 pixel = colour.rgba64().toArgb32();
-    // Not bits(): that would detach an image the engine paints on.
-    uchar *bits = const_cast<uchar *>(image->constBits());
-    const qsizetype rowBytes = image->bytesPerLine();
     for (const QRect &rect : rects) {
-        const QRect target = rect.translated(*shift) & *clip;
-        for (int y = target.top(); y <= target.bottom(); ++y) {
-            quint32 *row = reinterpret_cast<quint32 *>(bits + y * rowBytes);
-            std::fill_n(row + target.left(), target.width(), pixel);
-        }
+        const QRect target = rect.translated(shift_) & clip_;
+        for (int y = target.top(); y <= target.bottom(); ++y)
+            std::fill_n(Row(y) + target.left(), target.width(), pixel);
     }
-    return true;
+}
+
+void TDevicePixels::Copy(const QImage &opaque, const std::vector<QRect> &rects) const {
+    for (const QRect &rect : rects) {
+        const QRect source = rect & opaque.rect();
+        const QRect target = source.translated(shift_) & clip_;
+        const QPoint from = target.topLeft() - shift_;
+        for (int y = 0; y < target.height(); ++y)
+            std::memcpy(Row(target.top() + y) + target.left(),
+                        reinterpret_cast<const quint32 *>(opaque.constScanLine(from.y() + y)) +
+                            from.x(),
+                        std::size_t(target.width()) * sizeof(quint32));
+    }
 }
