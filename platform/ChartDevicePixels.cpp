@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -85,22 +84,55 @@ quint32 *TDevicePixels::Row(int y) const {
 void TDevicePixels::Fill(const std::vector<QRect> &rects, const QColor &colour) const {
     // The pixel QPainter writes for an opaque colour: from its 16-bit components, as Qt's fill.
     const quint32 pixel = colour.rgba64().toArgb32();
+    const qsizetype stride = image_->bytesPerLine() / qsizetype(sizeof(quint32));
     for (const QRect &rect : rects) {
         const QRect target = rect.translated(shift_) & clip_;
-        for (int y = target.top(); y <= target.bottom(); ++y)
-            std::fill_n(Row(y) + target.left(), target.width(), pixel);
+        if (target.isEmpty())
+            continue;
+        quint32 *row = Row(target.top()) + target.left();
+        for (int y = 0; y < target.height(); ++y, row += stride)
+            std::fill_n(row, target.width(), pixel);
     }
 }
 
+// Pixel by pixel: most strips are a pixel wide or a row long.
 void TDevicePixels::Copy(const QImage &opaque, const std::vector<QRect> &rects) const {
+    const qsizetype stride = image_->bytesPerLine() / qsizetype(sizeof(quint32));
+    const qsizetype sourceStride = opaque.bytesPerLine() / qsizetype(sizeof(quint32));
     for (const QRect &rect : rects) {
-        const QRect source = rect & opaque.rect();
-        const QRect target = source.translated(shift_) & clip_;
+        const QRect target = (rect & opaque.rect()).translated(shift_) & clip_;
+        if (target.isEmpty())
+            continue;
         const QPoint from = target.topLeft() - shift_;
-        for (int y = 0; y < target.height(); ++y)
-            std::memcpy(Row(target.top() + y) + target.left(),
-                        reinterpret_cast<const quint32 *>(opaque.constScanLine(from.y() + y)) +
-                            from.x(),
-                        std::size_t(target.width()) * sizeof(quint32));
+        quint32 *row = Row(target.top()) + target.left();
+        const quint32 *sourceRow =
+            reinterpret_cast<const quint32 *>(opaque.constScanLine(from.y())) + from.x();
+        for (int y = 0; y < target.height(); ++y, row += stride, sourceRow += sourceStride)
+            std::copy_n(sourceRow, target.width(), row);
     }
+}
+
+bool TDevicePixels::CopyOpaque(const QImage &premultiplied, const QRect &rect) const {
+    if (premultiplied.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const QRect target = (rect & premultiplied.rect()).translated(shift_) & clip_;
+    const QPoint from = target.topLeft() - shift_;
+    const auto sourceRow = [&](int y) {
+        return reinterpret_cast<const quint32 *>(premultiplied.constScanLine(from.y() + y)) +
+               from.x();
+    };
+    for (int y = 0; y < target.height(); ++y) {
+        const quint32 *source = sourceRow(y);
+        for (int x = 0; x < target.width(); ++x)
+            if (const quint32 alpha = qAlpha(source[x]); alpha != 0 && alpha != 255)
+                return false;
+    }
+    for (int y = 0; y < target.height(); ++y) {
+        const quint32 *source = sourceRow(y);
+        quint32 *row = Row(target.top() + y) + target.left();
+        for (int x = 0; x < target.width(); ++x)
+            if (qAlpha(source[x]) == 255)
+                row[x] = source[x];
+    }
+    return true;
 }

@@ -22,6 +22,10 @@ public:
     void Fill(const std::vector<QRect> &rects, const QColor &colour) const;
     // The same rectangles of an opaque 32-bit RGB picture (as drawImage at the origin).
     void Copy(const QImage &opaque, const std::vector<QRect> &rects) const;
+    // A rectangle of a premultiplied picture whose pixels there are each opaque or transparent
+    // (as drawImage at the origin: the opaque ones replace the device's, the others leave them);
+    // false, and nothing drawn, where one is neither.
+    bool CopyOpaque(const QImage &premultiplied, const QRect &rect) const;
 
 private:
     TDevicePixels(QImage &image, QPoint shift, QRect clip)

@@ -97,6 +97,15 @@ void TChartPaintBuffer::DrawAround(QCPPainter *painter, const QRect &hole,
         QRect(whole.left(), hole.bottom() + 1, whole.width(), whole.bottom() - hole.bottom()),
         QRect(whole.left(), hole.top(), hole.left() - whole.left(), hole.height()),
         QRect(hole.right() + 1, hole.top(), whole.right() - hole.right(), hole.height())};
-    for (const QRect &band : bands)
-        DrawBand(painter, band.intersected(target));
+    // Around the plot area the axes draw aliased lines: opaque pixels on transparent ones,
+    // which can be written directly.
+    const std::optional<TDevicePixels> pixels =
+        mDevicePixelRatio == 1.0 ? TDevicePixels::Of(*painter) : std::nullopt;
+    const QImage picture = pixels ? mBuffer.toImage() : QImage();
+    for (const QRect &band : bands) {
+        const QRect part = band.intersected(target);
+        if (part.isEmpty() || (pixels && pixels->CopyOpaque(picture, part)))
+            continue;
+        DrawBand(painter, part);
+    }
 }
