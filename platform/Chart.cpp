@@ -64,8 +64,10 @@ TChart::TChart(QWidget *parent) : QCustomPlot(parent) {
     (new TChartBevel(this))->setLayer(ChartBevelLayer);
     InstallPaintBuffers();
     setAttribute(Qt::WA_OpaquePaintEvent); // a paint covers its region with opaque buffers
-    connect(this, &QCustomPlot::afterReplot, this,
-            [this] { drawnAxes_ = CurrentAxesPicture(*this); });
+    connect(this, &QCustomPlot::afterReplot, this, [this] {
+        drawnAxes_ = CurrentAxesPicture(*this);
+        ++wholeReplots_;
+    });
     setMouseTracking(true);
 }
 
@@ -391,12 +393,44 @@ void TChart::paintEvent(QPaintEvent *event) {
         return;
     }
     QCPPainter painter(this);
-    ComposePaintBuffers(painter, mPaintBuffers, mBufferDevicePixelRatio, axisRect()->rect(),
-                        event->rect(), layer(ChartGraphsLayer));
+    // Over what the last paint left in the backing store, if it drew only logged pixels.
+    const bool logged = CurvesLayerLogsWhatItDraws() && event->region().rectCount() == 1;
+    TChartPixelLog log;
+    SetGraphsPixelLog(logged ? &log : nullptr);
+    const bool aboveDirect = ComposePaintBuffers(
+        painter, mPaintBuffers, mBufferDevicePixelRatio, axisRect()->rect(), event->rect(),
+        layer(ChartGraphsLayer),
+        logged ? curvesInPlace_.Restorable(event->rect(), wholeReplots_) : nullptr);
+    SetGraphsPixelLog(nullptr);
     cursors_.Draw(painter, font(), *xAxis, axisRect()->rect(),
                   legend_->BoxRect().united(facts_->BoxRect()));
-    if (const std::optional<QRect> zoom = drag_.ZoomRectangle())
+    const std::optional<QRect> zoom = drag_.ZoomRectangle();
+    if (zoom)
         DrawZoomRectangle(painter, *zoom);
+    const bool nothingOver = !cursors_.HoverOn() && !cursors_.Ruler() && !zoom;
+    curvesInPlace_.Painted(event->rect(), wholeReplots_, std::move(log),
+                           logged && aboveDirect && nothingOver);
+}
+
+// The curves' layer draws nothing but its graphs' lines, each solid and logged where it is
+// filled as pixel columns, at a pixel ratio of 1.
+bool TChart::CurvesLayerLogsWhatItDraws() const {
+    if (mBufferDevicePixelRatio != 1.0 || !marks_->Marks().empty() ||
+        !strips_->Strips().empty() || !legend_->Entries().empty() || !note_->Text().isEmpty() ||
+        !lowerNote_->Text().isEmpty() || !facts_->Text().isEmpty())
+        return false;
+    for (int i = 0; i < graphCount(); ++i) {
+        const QCPGraph &g = *graph(i);
+        if (g.visible() && (g.brush().style() != Qt::NoBrush || !g.scatterStyle().isNone() ||
+                            g.lineStyle() != QCPGraph::lsLine))
+            return false;
+    }
+    return true;
+}
+
+void TChart::SetGraphsPixelLog(TChartPixelLog *log) {
+    for (int i = 0; i < graphCount(); ++i)
+        static_cast<TChartGraph *>(graph(i))->SetPixelLog(log);
 }
 
 // The bevel is drawn from the palette at a whole replot.

@@ -9,6 +9,7 @@
 #include "ChartChangeFlag.h"
 #include "ChartColumnExtremes.h"
 #include "ChartCursors.h"
+#include "ChartCurvesInPlace.h"
 #include "ChartDrag.h"
 #include "ChartLegend.h"
 #include "ChartMarks.h"
@@ -115,6 +116,8 @@ private:
     void FlushIfShown();
     void ReplotChangedLayers();
     QRect CurvesReach() const;
+    bool CurvesLayerLogsWhatItDraws() const;
+    void SetGraphsPixelLog(TChartPixelLog *log);
     bool SeriesColoursChanged() const;
     void ApplyAutomaticRanges();
     TChartExtent AutomaticYExtent() const;
@@ -150,4 +153,6 @@ private:
     std::optional<QPoint> lastMousePosition_;
     QVector<QCPGraphData> handedPoints_;
     std::optional<TChartAxesPicture> drawnAxes_; // what the last whole replot drew
+    std::uint64_t wholeReplots_ = 0;
+    TChartCurvesInPlace curvesInPlace_;
 };

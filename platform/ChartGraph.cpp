@@ -96,11 +96,13 @@ QPoint GridPlace(QPointF point, const TSegmentGrid &grid) {
 // pixels), the others through QPainter's stroker. A painter that scales on its own (an export
 // at another size) strokes them all.
 void DrawSegments(QCPPainter *painter, const TMergedSegments &segments, const TSegmentGrid &grid,
-                  TChartSegmentSpans *spans) {
+                  TChartSegmentSpans *spans, TChartPixelLog *log) {
     const QPen &pen = painter->pen();
     if (!spans || !TChartSegmentSpans::Spannable(pen) || !painter->worldTransform().isIdentity()) {
         painter->drawLines(segments.others); // QPainter's own: the segment ends stay where they are
         painter->drawLines(segments.verticals);
+        if (log)
+            log->unlogged = true;
         return;
     }
     std::vector<QLine> spanned;
@@ -119,9 +121,13 @@ void DrawSegments(QCPPainter *painter, const TMergedSegments &segments, const TS
                 stroked.append(line);
         }
     }
-    painter->drawLines(stroked);
+    if (!stroked.isEmpty()) {
+        painter->drawLines(stroked);
+        if (log)
+            log->unlogged = true;
+    }
     spans->SetPen(pen, grid.deviceWidth, grid.offset);
-    spans->Draw(*painter, grid.ratio, spanned);
+    spans->Draw(*painter, grid.ratio, spanned, log ? &log->filled : nullptr);
 }
 
 // Segments whose ends fall on the same device pixel are left out: Qt draws such a segment
@@ -144,7 +150,8 @@ void DrawOnDeviceGrid(QCPPainter *painter, const QVector<QPointF> &lines, const 
     // A solid line goes as separate segments, as QCustomPlot draws it; a dash pattern has to
     // run on along each unbroken run, which only a polyline does.
     if (pen.style() == Qt::SolidLine) {
-        DrawSegments(painter, segments, {grid.ratio, grid.offset, grid.deviceWidth}, &spans);
+        DrawSegments(painter, segments, {grid.ratio, grid.offset, grid.deviceWidth}, &spans,
+                     nullptr);
         return;
     }
     for (const QPolygonF &run : runs) {
@@ -155,6 +162,11 @@ void DrawOnDeviceGrid(QCPPainter *painter, const QVector<QPointF> &lines, const 
 
 } // namespace
 
+void TChartGraph::DrawUnlogged() const {
+    if (log_)
+        log_->unlogged = true;
+}
+
 void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const {
     applyDefaultAntialiasingHint(painter);
     const QPen &pen = painter->pen();
@@ -162,6 +174,7 @@ void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
         return;
     const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     if (painter->antialiasing() || painter->modes().testFlag(QCPPainter::pmVectorized)) {
+        DrawUnlogged();
         QCPGraph::drawLinePlot(painter, lines);
         return;
     }
@@ -170,6 +183,7 @@ void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
         // merged segments would not.
         if (pen.style() != Qt::SolidLine || pen.widthF() <= 1.0 || pen.color().alpha() != 255 ||
             painter->modes().testFlag(QCPPainter::pmNoCaching)) {
+            DrawUnlogged();
             QCPGraph::drawLinePlot(painter, lines);
             return;
         }
@@ -178,9 +192,10 @@ void TChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
         const auto toPixel = [](QPointF point) { return QPointF(point.toPoint()); };
         // Below a ratio of 1 those ends are not on device pixels: all of them stroked.
         DrawSegments(painter, MergedSegments(RoundedRuns(lines, toPixel, false)),
-                     {1.0, 0.0, pen.widthF()}, ratio == 1.0 ? &spans_ : nullptr);
+                     {1.0, 0.0, pen.widthF()}, ratio == 1.0 ? &spans_ : nullptr, log_);
         return;
     }
+    DrawUnlogged();
     const TDeviceGrid grid = DeviceGridFor(pen.widthF(), ratio);
     const QPen original = pen;
     QPen wholePixels = original;

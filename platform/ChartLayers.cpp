@@ -52,21 +52,28 @@ void ReplacePaintBuffers(TPaintBuffers &buffers, QSize size, double devicePixelR
 // the plot area but its border (the ticks point outwards), so there their buffer is not
 // blended at all. At a fractional pixel ratio the plot area's edges fall inside device
 // pixels, and the whole buffer is blended.
-void ComposePaintBuffers(QCPPainter &painter, const TPaintBuffers &buffers, double devicePixelRatio,
-                         const QRect &plotArea, const QRect &target, QCPLayer *curvesInPlace) {
+bool ComposePaintBuffers(QCPPainter &painter, const TPaintBuffers &buffers, double devicePixelRatio,
+                         const QRect &plotArea, const QRect &target, QCPLayer *curvesInPlace,
+                         const std::vector<QRect> *restoreOnly) {
     const QRect inside = plotArea.adjusted(2, 2, -2, -2);
     const bool wholeRatio = devicePixelRatio == std::floor(devicePixelRatio);
+    bool direct = true;
     for (qsizetype i = 0; i < buffers.size(); ++i) {
         const TChartPaintBuffer &buffer = Buffer(buffers, i);
+        if (i < GridBufferIndex && curvesInPlace)
+            continue; // under the grid's opaque buffer
         if (i == GridBufferIndex && curvesInPlace)
-            buffer.DrawOpaquePart(&painter, target);
+            buffer.DrawOpaquePart(&painter, target, restoreOnly);
         else if (i == GraphsBufferIndex && curvesInPlace)
             TLayerDrawing::Draw(*curvesInPlace, painter);
         else if (i == GridBufferIndex)
             continue;
         else if (i > GraphsBufferIndex && wholeRatio && !inside.isEmpty())
-            buffer.DrawAround(&painter, inside, target);
-        else
+            direct = buffer.DrawAround(&painter, inside, target) && direct;
+        else {
             buffer.DrawPart(&painter, target);
+            direct = false;
+        }
     }
+    return direct;
 }

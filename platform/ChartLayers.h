@@ -26,7 +26,11 @@ void ReplacePaintBuffers(TPaintBuffers &buffers, QSize size, double devicePixelR
 
 // Draws the part within target (logical pixels) of the buffers of a chart whose plot area is
 // plotArea onto the widget. With curvesInPlace, the curves' layer, that layer is drawn straight
-// onto the widget over the grid's buffer instead of its own buffer being copied: one copy less.
-void ComposePaintBuffers(QCPPainter &painter, const TPaintBuffers &buffers, double devicePixelRatio,
+// onto the widget over the grid's buffer instead of its own buffer being copied: one copy less;
+// with restoreOnly too, the grid only within those rectangles (see ChartCurvesInPlace.h).
+// Whether the layers above the curves were all written directly, and so would be drawn the
+// same again over what they drew.
+bool ComposePaintBuffers(QCPPainter &painter, const TPaintBuffers &buffers, double devicePixelRatio,
                          const QRect &plotArea, const QRect &target,
-                         QCPLayer *curvesInPlace = nullptr);
+                         QCPLayer *curvesInPlace = nullptr,
+                         const std::vector<QRect> *restoreOnly = nullptr);

@@ -64,7 +64,8 @@ const std::optional<TBackdropStrips> &TChartPaintBuffer::Strips() const {
     return *strips_;
 }
 
-void TChartPaintBuffer::DrawOpaquePart(QCPPainter *painter, const QRect &target) const {
+void TChartPaintBuffer::DrawOpaquePart(QCPPainter *painter, const QRect &target,
+                                       const std::vector<QRect> *only) const {
     if (!painted_)
         return;
     const QRect part = target & QRect(QPoint(0, 0), mSize);
@@ -72,14 +73,26 @@ void TChartPaintBuffer::DrawOpaquePart(QCPPainter *painter, const QRect &target)
         DrawBand(painter, part);
         return;
     }
-    painter->fillRect(part, QColor::fromRgba(Strips()->background));
-    ClearUpperVectorState(); // Qt's AVX2 fill leaves the upper halves in use
+    const QColor background = QColor::fromRgba(Strips()->background);
+    const std::optional<TDevicePixels> pixels = TDevicePixels::Of(*painter);
+    std::vector<QRect> areas{part};
+    if (only && pixels) {
+        areas.clear();
+        for (const QRect &area : *only)
+            if (const QRect inPart = area & part; !inPart.isEmpty())
+                areas.push_back(inPart);
+        pixels->Fill(areas, background);
+    } else {
+        painter->fillRect(part, background);
+        ClearUpperVectorState(); // Qt's AVX2 fill leaves the upper halves in use
+    }
     std::vector<QRect> strips;
     for (const QRect &strip : Strips()->strips)
-        if (const QRect inPart = strip & part; !inPart.isEmpty())
-            strips.push_back(inPart);
+        for (const QRect &area : areas)
+            if (const QRect inArea = strip & area; !inArea.isEmpty())
+                strips.push_back(inArea);
     const QImage picture = mBuffer.toImage(); // shares the pixmap's pixels while it lives
-    if (const std::optional<TDevicePixels> pixels = TDevicePixels::Of(*painter)) {
+    if (pixels) {
         pixels->Copy(picture, strips);
         return;
     }
@@ -87,10 +100,10 @@ void TChartPaintBuffer::DrawOpaquePart(QCPPainter *painter, const QRect &target)
         painter->drawImage(strip, picture, strip);
 }
 
-void TChartPaintBuffer::DrawAround(QCPPainter *painter, const QRect &hole,
+bool TChartPaintBuffer::DrawAround(QCPPainter *painter, const QRect &hole,
                                    const QRect &target) const {
     if (!painted_)
-        return;
+        return true;
     const QRect whole(QPoint(0, 0), mSize);
     const QRect bands[] = {
         QRect(whole.left(), whole.top(), whole.width(), hole.top() - whole.top()),
@@ -102,10 +115,13 @@ void TChartPaintBuffer::DrawAround(QCPPainter *painter, const QRect &hole,
     const std::optional<TDevicePixels> pixels =
         mDevicePixelRatio == 1.0 ? TDevicePixels::Of(*painter) : std::nullopt;
     const QImage picture = pixels ? mBuffer.toImage() : QImage();
+    bool direct = true;
     for (const QRect &band : bands) {
         const QRect part = band.intersected(target);
         if (part.isEmpty() || (pixels && pixels->CopyOpaque(picture, part)))
             continue;
         DrawBand(painter, part);
+        direct = false;
     }
+    return direct;
 }

@@ -27,11 +27,14 @@ public:
     void DrawPart(QCPPainter *painter, const QRect &target) const;
     // The same for a buffer with a background: at a pixel ratio of 1 painted as its background
     // colour and the strips that hold its other pixels (ChartBackdropStrips.h), which is faster
-    // than copying all of it; otherwise as DrawPart.
-    void DrawOpaquePart(QCPPainter *painter, const QRect &target) const;
+    // than copying all of it; otherwise as DrawPart. With only, where the painter lets its pixels
+    // be written directly, just the target's part within those rectangles (device pixels).
+    void DrawOpaquePart(QCPPainter *painter, const QRect &target,
+                        const std::vector<QRect> *only = nullptr) const;
     // The buffer's part within the target without the given rectangle (logical pixels), which
     // it leaves transparent: the bands around it are blended, the rectangle itself not at all.
-    void DrawAround(QCPPainter *painter, const QRect &hole, const QRect &target) const;
+    // Whether every band's pixels were opaque or transparent, and so written directly.
+    bool DrawAround(QCPPainter *painter, const QRect &hole, const QRect &target) const;
 
 private:
     void DrawBand(QCPPainter *painter, const QRect &band) const;

@@ -122,7 +122,8 @@ void TChartSegmentSpans::CloseRun(int column, const TOpenRun &run) {
         closed_.emplace_back(column, run.top, 1, run.bottom - run.top + 1);
 }
 
-void TChartSegmentSpans::Draw(QPainter &painter, double ratio, const std::vector<QLine> &segments) {
+void TChartSegmentSpans::Draw(QPainter &painter, double ratio, const std::vector<QLine> &segments,
+                              std::vector<QRect> *filled) {
     if (segments.empty())
         return;
     const int margin = int(std::ceil(deviceWidth_)) + 2;
@@ -141,6 +142,8 @@ void TChartSegmentSpans::Draw(QPainter &painter, double ratio, const std::vector
     }
     for (std::size_t i = 0; i < open_.size(); ++i)
         CloseRun(firstColumn_ + int(i), open_[i]);
+    if (filled)
+        filled->insert(filled->end(), closed_.begin(), closed_.end());
     const QColor colour = pen_.color();
     if (const std::optional<TDevicePixels> pixels = TDevicePixels::Of(painter)) {
         pixels->Fill(closed_, colour);

@@ -34,7 +34,9 @@ public:
     void SetPen(const QPen &pen, double deviceWidth, double offset);
     // Fills the pixels of the segments, each between two grid places given in whole device
     // pixels from the grid's origin, in the pen's colour; ratio device pixels to a logical one.
-    void Draw(QPainter &painter, double ratio, const std::vector<QLine> &segments);
+    // The rectangles filled (device pixels) are added to filled where it is given.
+    void Draw(QPainter &painter, double ratio, const std::vector<QLine> &segments,
+              std::vector<QRect> *filled = nullptr);
 
 private:
     struct TRun {

@@ -43,8 +43,7 @@ inline void AddSine(TLineSeries &series, int count) {
 
 // Dense fringes under a diffraction envelope with steep flanks: about 7 px per fringe at
 // the program's chart size, 9999 points, some 18 to each pixel column.
-inline void AddFringes(TLineSeries &series, double frequency = 40) {
-    const int count = 9999;
+inline void AddFringes(TLineSeries &series, double frequency = 40, int count = 9999) {
     for (int i = 0; i < count; ++i) {
         const double x = -3.0 + 6.0 * i / (count - 1);
         const double envelope = x == 0 ? 1.0 : std::sin(x) / x;

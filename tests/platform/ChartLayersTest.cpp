@@ -70,13 +70,18 @@ private slots:
     // Painted in place: a step that redraws the curves alone paints only their part of the
     // window, and the window then shows what a whole replot paints, with the marks above the
     // plot area and the strips below it moving too.
+    // A step after one that drew only pixel columns restores only those; a sparse curve's long
+    // segments are stroked, and the step after it restores the whole plot area.
     void windowShowsTheWholeReplotAfterCurveSteps_data() {
         QTest::addColumn<bool>("marksAndStrips");
-        QTest::newRow("curve alone") << false;
-        QTest::newRow("marks and strips") << true;
+        QTest::addColumn<bool>("sparseEveryOther");
+        QTest::newRow("curve alone") << false << false;
+        QTest::newRow("marks and strips") << true << false;
+        QTest::newRow("dense and sparse curves in turn") << false << true;
     }
     void windowShowsTheWholeReplotAfterCurveSteps() {
         QFETCH(bool, marksAndStrips);
+        QFETCH(bool, sparseEveryOther);
         TChart chart;
         chart.resize(ProgramChartSize);
         SetProgramAxisTitles(chart);
@@ -100,7 +105,7 @@ private slots:
         for (int i = 1; i <= 8; ++i) {
             frequency = 40 + i * 0.37;
             series.Clear();
-            AddFringes(series, frequency);
+            AddFringes(series, frequency, sparseEveryOther && i % 2 ? 41 : 9999);
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
         }
