@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <utility>
 
 namespace {
@@ -393,8 +394,11 @@ void TChart::paintEvent(QPaintEvent *event) {
         return;
     }
     QCPPainter painter(this);
-    // Over what the last paint left in the backing store, if it drew only logged pixels.
-    const bool logged = CurvesLayerLogsWhatItDraws() && event->region().rectCount() == 1;
+    // Over what the last paint left in the backing store, if it drew only logged pixels. Qt
+    // clears what it repaints of a window with an alpha channel (a translucent one).
+    const QWindow *shown = window()->windowHandle();
+    const bool logged = CurvesLayerLogsWhatItDraws() && event->region().rectCount() == 1 &&
+                        shown && !shown->format().hasAlpha();
     TChartPixelLog log;
     SetGraphsPixelLog(logged ? &log : nullptr);
     const bool aboveDirect = ComposePaintBuffers(
