@@ -35,6 +35,10 @@ bool AreasMeet(const QRectF &a, const QRectF &b) {
            b.top() <= a.bottom();
 }
 
+bool SameRows(const QRectF &a, const QRectF &b) {
+    return a.top() == b.top() && a.height() == b.height();
+}
+
 QRectF United(const QRectF &area, const QRectF &more) {
     return area.isNull() ? more : area.united(more);
 }
@@ -53,42 +57,65 @@ std::unique_ptr<QTextLayout> TTextLines::LaidOut(const QString &line) const {
 }
 
 QRectF TTextLines::SetText(const QString &text) {
-    std::vector<QRectF> before;
-    for (int i = 0; i < Count(); ++i)
-        before.push_back(LineRect(i));
-    std::vector<bool> keptBefore(before.size(), false);
-    std::vector<QRectF> keptFrom; // each new line's rectangle before, null for a new one
-    std::vector<TLine> lines;
+    std::vector<TLine> before = std::move(lines_);
+    std::vector<QRectF> rectsBefore;
+    for (const TLine &line : before)
+        rectsBefore.push_back(LineRectOf(line));
+    std::vector<std::ptrdiff_t> from; // each line's index before, -1 for a new one
+    lines_.clear();
     for (const QString &line : text.split(u'\n')) {
-        const auto kept = std::find_if(lines_.begin(), lines_.end(), [&line](const TLine &old) {
+        const auto kept = std::find_if(before.begin(), before.end(), [&line](const TLine &old) {
             return old.layout && old.text == line;
         });
-        if (kept == lines_.end()) {
-            lines.push_back({line, LaidOut(line)});
-            keptFrom.emplace_back();
-            continue;
-        }
-        const auto index = static_cast<std::size_t>(kept - lines_.begin());
-        keptBefore[index] = true;
-        keptFrom.push_back(before[index]);
-        lines.push_back(std::move(*kept));
+        from.push_back(kept == before.end() ? -1 : kept - before.begin());
+        lines_.push_back(kept == before.end() ? TLine{line, LaidOut(line)} : std::move(*kept));
     }
-    lines_ = std::move(lines);
     PlaceLines();
+    std::vector<bool> drawn(before.size(), false); // still where it is drawn
     QRectF changed;
-    for (std::size_t i = 0; i < before.size(); ++i) {
-        if (!keptBefore[i])
-            changed = United(changed, GlyphArea(before[i]));
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const QRectF now = LineRectOf(lines_[i]);
+        const auto was = static_cast<std::size_t>(from[i]);
+        if (from[i] >= 0 && rectsBefore[was] == now) {
+            drawn[was] = true;
+        } else if (from[i] < 0 && i < before.size() && before[i].layout &&
+                   SameRows(rectsBefore[i], now)) {
+            drawn[i] = true; // a line changed in place: only its glyphs that differ
+            changed = United(changed, GlyphArea(ChangedPart(before[i], lines_[i])));
+        } else {
+            changed = United(changed, GlyphArea(now));
+        }
     }
-    for (int i = 0; i < Count(); ++i) {
-        const QRectF &was = keptFrom[static_cast<std::size_t>(i)];
-        if (was == LineRect(i))
-            continue;
-        changed = United(changed, GlyphArea(LineRect(i)));
-        if (!was.isNull())
-            changed = United(changed, GlyphArea(was));
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!drawn[i])
+            changed = United(changed, GlyphArea(rectsBefore[i]));
     }
     return changed;
+}
+
+// Shaping joins or kerns a glyph with its neighbours alone: beyond two characters either side
+// of the characters that differ (a ligature of three), the glyphs of the same text lie where
+// they lay. Behind the change they do only if the changed characters take as much room as
+// before.
+QRectF TTextLines::ChangedPart(const TLine &before, const TLine &now) {
+    const QString &a = before.text, &b = now.text;
+    const qsizetype shorter = std::min(a.size(), b.size());
+    qsizetype prefix = 0, suffix = 0;
+    while (prefix < shorter && a[prefix] == b[prefix])
+        ++prefix;
+    while (suffix < shorter - prefix && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix])
+        ++suffix;
+    const QTextLine lineBefore = OnlyLine(*before.layout), line = OnlyLine(*now.layout);
+    const int first = static_cast<int>(std::max<qsizetype>(0, prefix - 2));
+    const int endBefore = static_cast<int>(std::min(a.size(), a.size() - suffix + 2));
+    const int end = static_cast<int>(std::min(b.size(), b.size() - suffix + 2));
+    const qreal left = std::min(lineBefore.cursorToX(first), line.cursorToX(first));
+    const qreal rightBefore = lineBefore.cursorToX(endBefore), right = line.cursorToX(end);
+    const qreal last = rightBefore == right
+                           ? right
+                           : std::max(lineBefore.naturalTextWidth(), line.naturalTextWidth());
+    const QRectF rows = LineRectOf(now);
+    return QRectF(QPointF(left, rows.top()), QPointF(std::max(last, left), rows.bottom()));
 }
 
 // Line by line as drawText does: the font's leading between lines, each line on a whole pixel.
@@ -104,8 +131,12 @@ void TTextLines::PlaceLines() {
 }
 
 QRectF TTextLines::LineRect(int i) const {
-    const QTextLine line = OnlyLine(*lines_[static_cast<std::size_t>(i)].layout);
-    return QRectF(line.position(), QSizeF(line.naturalTextWidth(), line.ascent() + line.descent()));
+    return LineRectOf(lines_[static_cast<std::size_t>(i)]);
+}
+
+QRectF TTextLines::LineRectOf(const TLine &line) {
+    const QTextLine only = OnlyLine(*line.layout);
+    return QRectF(only.position(), QSizeF(only.naturalTextWidth(), only.ascent() + only.descent()));
 }
 
 QSizeF TTextLines::Size() const {

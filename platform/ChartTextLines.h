@@ -20,8 +20,8 @@ public:
     explicit TTextLines(const QFont &font, QPaintDevice *device = nullptr);
 
     // Lines separated by '\n', '\r' and tabs as spaces. Gives where the drawn text may have
-    // changed: around the lines that are new or moved, where they are and where they were;
-    // empty where none did.
+    // changed: around the lines that are new or moved, where they are and where they were, and
+    // of a line changed in place around its glyphs that differ; empty where none did.
     QRectF SetText(const QString &text);
 
     int Count() const { return static_cast<int>(lines_.size()); }
@@ -41,6 +41,9 @@ private:
     };
     std::unique_ptr<QTextLayout> LaidOut(const QString &line) const;
     void PlaceLines();
+    static QRectF LineRectOf(const TLine &line);
+    // Where the glyphs of a line changed in place differ from its glyphs before.
+    static QRectF ChangedPart(const TLine &before, const TLine &now);
 
     QFont font_;
     QPaintDevice *device_;

@@ -89,8 +89,9 @@ private slots:
         QTest::addColumn<double>("ratio");
         QTest::addColumn<QImage::Format>("format");
         const QString three = QString::fromUtf8(ThreeLines);
-        QString changed = three, added = three, swapped = three.section('\n', 1, 1);
+        QString changed = three, grown = three, added = three, swapped = three.section('\n', 1, 1);
         changed.replace("183", "182");
+        grown.replace("183", "1830");
         added.insert(three.indexOf('\n', three.indexOf('\n') + 1), QString::fromUtf8("\nChybí řády ±10"));
         swapped += '\n' + three.section('\n', 0, 0) + '\n' + three.section('\n', 2, 2);
         for (const double ratio : {1.0, 2.0}) {
@@ -99,6 +100,9 @@ private slots:
                 const QByteArray at = " at " + QByteArray::number(ratio) +
                                       (format == QImage::Format_RGB32 ? " RGB32" : "");
                 QTest::newRow("a number changed" + at) << three << changed << ratio << format;
+                QTest::newRow("a number grew" + at) << three << grown << ratio << format;
+                QTest::newRow("a kerned pair changed" + at) << QString("LAVA\nTo") << QString("LAWA\nTo")
+                                                            << ratio << format;
                 QTest::newRow("a line added" + at) << three << added << ratio << format;
                 QTest::newRow("a line removed" + at) << added << three << ratio << format;
                 QTest::newRow("lines swapped" + at) << three << swapped << ratio << format;
