@@ -1,6 +1,7 @@
 #include "ChartTextLines.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 
 #include <algorithm>
@@ -25,8 +26,12 @@ QTextLine OnlyLine(const QTextLayout &layout) {
 // glyphs reach beyond the line's ascent, descent and advances by a pixel at most (Czech
 // capitals with their accents, "_", in DejaVu Sans and Liberation Sans at 11 to 18 px), a
 // quarter of the line's height leaves room to spare.
+qreal GlyphReach(const QRectF &line) {
+    return line.height() / 4.0;
+}
+
 QRectF GlyphArea(const QRectF &line) {
-    const qreal reach = line.height() / 4.0;
+    const qreal reach = GlyphReach(line);
     return line.adjusted(-reach, -reach, reach, reach);
 }
 
@@ -148,7 +153,26 @@ QSizeF TTextLines::Size() const {
 
 void TTextLines::Draw(QPainter &painter, QPointF origin, const QRectF &area) const {
     for (int i = 0; i < Count(); ++i) {
-        if (area.isNull() || AreasMeet(GlyphArea(LineRect(i).translated(origin)), area))
+        const QRectF line = LineRect(i).translated(origin);
+        if (area.isNull())
             lines_[static_cast<std::size_t>(i)].layout->draw(&painter, origin);
+        else if (AreasMeet(GlyphArea(line), area))
+            DrawPart(painter, origin, lines_[static_cast<std::size_t>(i)], area);
     }
+}
+
+// The line's glyphs that may reach into area, and two characters more either side (a glyph
+// joined with its neighbours), drawn as their line draws them: a few glyphs of a long line
+// cost a few glyphs' drawing.
+void TTextLines::DrawPart(QPainter &painter, QPointF origin, const TLine &line,
+                          const QRectF &area) {
+    const QTextLine only = OnlyLine(*line.layout);
+    const qreal reach = GlyphReach(LineRectOf(line));
+    const int from = std::max(0, only.xToCursor(area.left() - origin.x() - reach) - 2);
+    const int to = std::min(static_cast<int>(line.text.size()),
+                            only.xToCursor(area.right() - origin.x() + reach) + 2);
+    if (to <= from)
+        return;
+    for (const QGlyphRun &run : only.glyphRuns(from, to - from))
+        painter.drawGlyphRun(origin, run);
 }

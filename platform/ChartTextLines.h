@@ -44,6 +44,7 @@ private:
     static QRectF LineRectOf(const TLine &line);
     // Where the glyphs of a line changed in place differ from its glyphs before.
     static QRectF ChangedPart(const TLine &before, const TLine &now);
+    static void DrawPart(QPainter &painter, QPointF origin, const TLine &line, const QRectF &area);
 
     QFont font_;
     QPaintDevice *device_;
