@@ -27,7 +27,11 @@ const TTextBox &TChartNote::Box() const {
     if (!box_ || boxFont_ != font) {
         box_.emplace(font, text_);
         boxFont_ = font;
+        picture_.RepaintAll();
+    } else if (textChanged_) {
+        picture_.Repaint(box_->SetText(text_));
     }
+    textChanged_ = false;
     return *box_;
 }
 
@@ -62,5 +66,6 @@ void TChartNote::draw(QCPPainter *painter) {
         TTextBox(mParentPlot->font(), text_, painter->device()).Draw(*painter, BoxRect().topLeft());
         return;
     }
-    Box().Draw(*painter, BoxRect().topLeft());
+    const TTextBox &box = Box();
+    picture_.Draw(*painter, BoxRect().topLeft(), box);
 }

@@ -4,6 +4,7 @@
 // layer and is drawn after the curves. In an upper corner it moves down below any box of the
 // chart it would cover (the legend, the other upper corner's note in a narrow chart).
 #include "ChartTextBox.h"
+#include "ChartTextBoxPicture.h"
 
 #include <qcustomplot.h>
 
@@ -24,7 +25,7 @@ public:
     // Lines separated by '\n'; empty draws nothing.
     void SetText(const QString &text) {
         text_ = text;
-        box_.reset();
+        textChanged_ = true;
     }
     const QString &Text() const { return text_; }
     // Where the box is drawn, in widget pixels; empty without a text.
@@ -41,8 +42,13 @@ private:
     const TTextBox &Box() const;
 
     QString text_;
-    // Laid out once per text and font: the box is asked for at every paint and replot, and
-    // laying a few lines of text out costs more than the whole rest of a step's curves layer.
+    // Laid out once per font, and again for a new text in the lines that changed: the box is
+    // asked for at every paint and replot, and laying a few lines of text out costs more than
+    // the whole rest of a step's curves layer.
     mutable std::optional<TTextBox> box_;
     mutable QFont boxFont_;
+    mutable bool textChanged_ = false; // since the box was laid out
+    // The box as the screen shows it, copied at each paint: drawing the glyphs again would
+    // cost as much as laying the text out.
+    mutable TTextBoxPicture picture_;
 };

@@ -1,12 +1,13 @@
 #pragma once
 // A few lines of text on a white box with a grey border, as the chart's notes and cursor
-// labels are drawn over the curves. The text is laid out once, when the box is made (shaping
-// the text costs more than drawing it), and drawn as QPainter::drawText draws it into the
-// box's inner rectangle, aligned left.
+// labels are drawn over the curves. The text is laid out when it is given (shaping the text
+// costs more than drawing it), a new text only in the lines that changed, and drawn as
+// QPainter::drawText draws it into the box's inner rectangle, aligned left.
+#include "ChartTextLines.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
-#include <QTextLayout>
 
 class QPainter;
 class QPaintDevice;
@@ -19,10 +20,17 @@ public:
     TTextBox(const TTextBox &) = delete;
     TTextBox &operator=(const TTextBox &) = delete;
 
+    // Gives the part of the box (from its top left corner) whose pixels may have changed:
+    // around the lines that changed, the whole box where its size did; empty where none.
+    QRect SetText(const QString &text);
     QSize Size() const { return size_; }
-    void Draw(QPainter &painter, QPoint topLeft) const;
+    // With a part (painter coordinates), of the text only the lines that may reach into it,
+    // the box's edges and fill everywhere (the caller clips).
+    void Draw(QPainter &painter, QPoint topLeft, const QRect &part = {}) const;
 
 private:
-    QTextLayout layout_;
+    QFont font_;
+    QPaintDevice *device_;
+    TTextLines lines_;
     QSize size_;
 };
