@@ -400,12 +400,12 @@ void TChart::paintEvent(QPaintEvent *event) {
     const bool logged = CurvesLayerLogsWhatItDraws() && event->region().rectCount() == 1 &&
                         shown && !shown->format().hasAlpha();
     TChartPixelLog log;
-    SetGraphsPixelLog(logged ? &log : nullptr);
+    SetCurvesLayerPixelLog(logged ? &log : nullptr);
     const bool aboveDirect = ComposePaintBuffers(
         painter, mPaintBuffers, mBufferDevicePixelRatio, axisRect()->rect(), event->rect(),
         layer(ChartGraphsLayer),
         logged ? curvesInPlace_.Restorable(event->rect(), wholeReplots_) : nullptr);
-    SetGraphsPixelLog(nullptr);
+    SetCurvesLayerPixelLog(nullptr);
     cursors_.Draw(painter, font(), *xAxis, axisRect()->rect(),
                   legend_->BoxRect().united(facts_->BoxRect()));
     const std::optional<QRect> zoom = drag_.ZoomRectangle();
@@ -417,11 +417,9 @@ void TChart::paintEvent(QPaintEvent *event) {
 }
 
 // The curves' layer draws nothing but its graphs' lines, each solid and logged where it is
-// filled as pixel columns, at a pixel ratio of 1.
+// filled as pixel columns, and boxes of text that log where they lie, at a pixel ratio of 1.
 bool TChart::CurvesLayerLogsWhatItDraws() const {
-    if (mBufferDevicePixelRatio != 1.0 || !marks_->Marks().empty() ||
-        !strips_->Strips().empty() || !legend_->Entries().empty() || !note_->Text().isEmpty() ||
-        !lowerNote_->Text().isEmpty() || !facts_->Text().isEmpty())
+    if (mBufferDevicePixelRatio != 1.0 || !marks_->Marks().empty() || !strips_->Strips().empty())
         return false;
     for (int i = 0; i < graphCount(); ++i) {
         const QCPGraph &g = *graph(i);
@@ -432,9 +430,12 @@ bool TChart::CurvesLayerLogsWhatItDraws() const {
     return true;
 }
 
-void TChart::SetGraphsPixelLog(TChartPixelLog *log) {
+void TChart::SetCurvesLayerPixelLog(TChartPixelLog *log) {
     for (int i = 0; i < graphCount(); ++i)
         static_cast<TChartGraph *>(graph(i))->SetPixelLog(log);
+    for (TChartNote *note : {note_, lowerNote_, facts_})
+        note->SetPixelLog(log);
+    legend_->SetPixelLog(log);
 }
 
 // The bevel is drawn from the palette at a whole replot.

@@ -117,7 +117,7 @@ private:
     void ReplotChangedLayers();
     QRect CurvesReach() const;
     bool CurvesLayerLogsWhatItDraws() const;
-    void SetGraphsPixelLog(TChartPixelLog *log);
+    void SetCurvesLayerPixelLog(TChartPixelLog *log);
     bool SeriesColoursChanged() const;
     void ApplyAutomaticRanges();
     TChartExtent AutomaticYExtent() const;

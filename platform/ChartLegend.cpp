@@ -38,6 +38,7 @@ void TChartLegend::draw(QCPPainter *painter) {
     if (entries_.empty())
         return;
     const QRect box = BoxRect();
+    LogDrawnBox(log_, box);
     painter->setPen(QColor(160, 160, 160));
     painter->setBrush(Qt::white);
     painter->drawRect(box.adjusted(0, 0, -1, -1));

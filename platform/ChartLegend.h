@@ -3,6 +3,8 @@
 // entry, a short line in the entry's colour and its text, on a white box.
 #include "ColorType.h"
 
+#include "ChartPixelLog.h"
+
 #include <qcustomplot.h>
 
 #include <QString>
@@ -23,6 +25,8 @@ public:
     const std::vector<TChartLegendEntry> &Entries() const { return entries_; }
     // Where the box is drawn, in widget pixels; empty without entries.
     QRect BoxRect() const;
+    // Where the next draws note the box they draw; none to stop.
+    void SetPixelLog(TChartPixelLog *log) { log_ = log; }
 
 protected:
     QRect clipRect() const override; // the plot area
@@ -31,4 +35,5 @@ protected:
 
 private:
     std::vector<TChartLegendEntry> entries_;
+    TChartPixelLog *log_ = nullptr;
 };

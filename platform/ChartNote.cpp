@@ -68,4 +68,5 @@ void TChartNote::draw(QCPPainter *painter) {
     }
     const TTextBox &box = Box();
     picture_.Draw(*painter, BoxRect().topLeft(), box);
+    LogDrawnBox(log_, BoxRect());
 }

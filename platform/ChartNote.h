@@ -6,6 +6,8 @@
 #include "ChartTextBox.h"
 #include "ChartTextBoxPicture.h"
 
+#include "ChartPixelLog.h"
+
 #include <qcustomplot.h>
 
 #include <QString>
@@ -30,6 +32,8 @@ public:
     const QString &Text() const { return text_; }
     // Where the box is drawn, in widget pixels; empty without a text.
     QRect BoxRect() const;
+    // Where the next draws note the box they draw; none to stop.
+    void SetPixelLog(TChartPixelLog *log) { log_ = log; }
 
 protected:
     QRect clipRect() const override; // the plot area
@@ -51,4 +55,5 @@ private:
     // The box as the screen shows it, copied at each paint: drawing the glyphs again would
     // cost as much as laying the text out.
     mutable TTextBoxPicture picture_;
+    TChartPixelLog *log_ = nullptr;
 };

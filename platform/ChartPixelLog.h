@@ -9,3 +9,10 @@ struct TChartPixelLog {
     std::vector<QRect> filled;
     bool unlogged = false;
 };
+
+// A box of text drawn (logical pixels at a pixel ratio of 1), with a margin for any ink beyond
+// its edge: a rectangle larger than what was drawn only restores more of the grid.
+inline void LogDrawnBox(TChartPixelLog *log, const QRect &box) {
+    if (log)
+        log->filled.push_back(box.adjusted(-2, -2, 2, 2));
+}

@@ -70,18 +70,22 @@ private slots:
     // Painted in place: a step that redraws the curves alone paints only their part of the
     // window, and the window then shows what a whole replot paints, with the marks above the
     // plot area and the strips below it moving too.
-    // A step after one that drew only pixel columns restores only those; a sparse curve's long
-    // segments are stroked, and the step after it restores the whole plot area.
+    // A step after one that drew only pixel columns and boxes of text restores only those; a
+    // sparse curve's long segments are stroked, and the step after it restores the whole plot
+    // area.
     void windowShowsTheWholeReplotAfterCurveSteps_data() {
         QTest::addColumn<bool>("marksAndStrips");
         QTest::addColumn<bool>("sparseEveryOther");
-        QTest::newRow("curve alone") << false << false;
-        QTest::newRow("marks and strips") << true << false;
-        QTest::newRow("dense and sparse curves in turn") << false << true;
+        QTest::addColumn<bool>("boxes");
+        QTest::newRow("curve alone") << false << false << false;
+        QTest::newRow("marks and strips") << true << false << false;
+        QTest::newRow("dense and sparse curves in turn") << false << true << false;
+        QTest::newRow("legend, note and a changing facts box") << false << false << true;
     }
     void windowShowsTheWholeReplotAfterCurveSteps() {
         QFETCH(bool, marksAndStrips);
         QFETCH(bool, sparseEveryOther);
+        QFETCH(bool, boxes);
         TChart chart;
         chart.resize(ProgramChartSize);
         SetProgramAxisTitles(chart);
@@ -98,6 +102,10 @@ private slots:
                               {}}});
         }
         AddFringes(series, frequency);
+        if (boxes) {
+            chart.SetLegend({{clRed, QStringLiteral("reálná")}});
+            chart.SetNote(QStringLiteral("kresleno přesně po pixelech"));
+        }
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
         QCoreApplication::processEvents();
@@ -106,6 +114,11 @@ private slots:
             frequency = 40 + i * 0.37;
             series.Clear();
             AddFringes(series, frequency, sparseEveryOther && i % 2 ? 41 : 9999);
+            if (boxes)
+                chart.SetFacts(i % 3 != 2 ? QStringLiteral("Proužky po %1 mm\nŘád m = %2")
+                                           .arg(frequency, 0, 'f', 2)
+                                           .arg(100 + i)
+                                     : QStringLiteral("Řád 7")); // a smaller box
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
         }
