@@ -397,8 +397,8 @@ void TChart::paintEvent(QPaintEvent *event) {
     // Over what the last paint left in the backing store, if it drew only logged pixels. Qt
     // clears what it repaints of a window with an alpha channel (a translucent one).
     const QWindow *shown = window()->windowHandle();
-    const bool logged = CurvesLayerLogsWhatItDraws() && event->region().rectCount() == 1 &&
-                        shown && !shown->format().hasAlpha();
+    const bool logged = CurvesLayerLogsWhatItDraws() && event->region().rectCount() == 1 && shown &&
+                        !shown->format().hasAlpha();
     TChartPixelLog log;
     SetCurvesLayerPixelLog(logged ? &log : nullptr);
     const bool aboveDirect = ComposePaintBuffers(

@@ -39,7 +39,9 @@ public:
     // A series drawn over the others that leaves the axes' automatic ranges to them.
     TLineSeries &AddOverlaySeries(const std::string &title, TColor color, const TSeriesPen &pen);
     TLineSeries &Series(int index) { return *series_.at(static_cast<std::size_t>(index)); }
-    const TLineSeries &Series(int index) const { return *series_.at(static_cast<std::size_t>(index)); }
+    const TLineSeries &Series(int index) const {
+        return *series_.at(static_cast<std::size_t>(index));
+    }
     int SeriesCount() const { return static_cast<int>(series_.size()); }
 
     void SetLeftAxisTitle(const QString &title);
@@ -128,8 +130,8 @@ private:
     void HandExactPointsToGraph(const TLineSeries &series, const TChartExactDrawing &exact,
                                 const std::vector<std::size_t> &kept, const TChartColumns &columns,
                                 QCPGraph &graph);
-    const std::vector<TChartColumnExtremes> &ExactColumnExtremes(const TLineSeries &series,
-                                                                 const TChartColumns &columns) const;
+    const std::vector<TChartColumnExtremes> &
+    ExactColumnExtremes(const TLineSeries &series, const TChartColumns &columns) const;
     TChartRanges AxisRanges() const;
     void FixRanges(const TChartRanges &ranges);
     void ZoomTo(QPoint press, QPoint release);

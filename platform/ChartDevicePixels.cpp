@@ -38,8 +38,8 @@ std::optional<QPoint> WholePixelShift(const QTransform &toDevice) {
 
 bool PlainPainting(const QPainter &painter) {
     const QPainter::CompositionMode mode = painter.compositionMode();
-    return painter.opacity() == 1.0 &&
-           (mode == QPainter::CompositionMode_SourceOver || mode == QPainter::CompositionMode_Source);
+    return painter.opacity() == 1.0 && (mode == QPainter::CompositionMode_SourceOver ||
+                                        mode == QPainter::CompositionMode_Source);
 }
 
 // The device pixels the painter may change: the engine's system clip (a widget's paint event

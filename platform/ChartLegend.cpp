@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr int Margin = 4;      // from the plot area's edges
-constexpr int Padding = 3;     // between the box's edge and its contents
+constexpr int Margin = 4;       // from the plot area's edges
+constexpr int Padding = 3;      // between the box's edge and its contents
 constexpr int SampleWidth = 18; // the colour sample's line
-constexpr int SampleGap = 5;   // between the sample and the text
+constexpr int SampleGap = 5;    // between the sample and the text
 
 } // namespace
 
@@ -31,7 +31,8 @@ QRect TChartLegend::BoxRect() const {
     const QSize size(2 * Padding + SampleWidth + SampleGap + textWidth,
                      2 * Padding + static_cast<int>(entries_.size()) * metrics.lineSpacing());
     const QRect plotArea = mParentPlot->axisRect()->rect();
-    return QRect(QPoint(plotArea.right() - Margin - size.width() + 1, plotArea.top() + Margin), size);
+    return QRect(QPoint(plotArea.right() - Margin - size.width() + 1, plotArea.top() + Margin),
+                 size);
 }
 
 void TChartLegend::draw(QCPPainter *painter) {
@@ -50,8 +51,9 @@ void TChartLegend::draw(QCPPainter *painter) {
         const QColor colour = ToQColor(entry.colour);
         painter->fillRect(QRect(box.left() + Padding, middle - 1, SampleWidth, 2), colour);
         painter->setPen(Qt::black);
-        painter->drawText(QPoint(box.left() + Padding + SampleWidth + SampleGap, top + metrics.ascent()),
-                          entry.text);
+        painter->drawText(
+            QPoint(box.left() + Padding + SampleWidth + SampleGap, top + metrics.ascent()),
+            entry.text);
         top += metrics.lineSpacing();
     }
 }

@@ -3,8 +3,7 @@
 #include "ChartDevicePixels.h"
 #include "VectorState.h"
 
-TChartPaintBuffer::TChartPaintBuffer(const QSize &size, double devicePixelRatio,
-                                     QColor background)
+TChartPaintBuffer::TChartPaintBuffer(const QSize &size, double devicePixelRatio, QColor background)
     : QCPPaintBufferPixmap(size, devicePixelRatio), background_(background) {}
 
 TChartPaintBuffer::TChartPaintBuffer(const QSize &size, double devicePixelRatio,

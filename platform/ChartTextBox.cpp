@@ -20,7 +20,8 @@ QRect TTextBox::SetText(const QString &text) {
     QSizeF size = lines_.Size();
     if (text.isEmpty())
         size.setHeight(QFontMetricsF(font_, device_).height());
-    size_ = QRectF(QPointF(0.0, 0.0), size).toAlignedRect().size() + QSize(2 * Padding, 2 * Padding);
+    size_ =
+        QRectF(QPointF(0.0, 0.0), size).toAlignedRect().size() + QSize(2 * Padding, 2 * Padding);
     const QRect whole(QPoint(0, 0), size_);
     if (size_ != before)
         return whole;

@@ -91,16 +91,18 @@ private slots:
         QPainter painter(&picture);
         Draw(painter, TBackdrop::DottedGrid, picture.size());
         painter.end();
-        const std::optional<TBackdropStrips> strips = FindBackdropStrips(picture, Background.rgba());
+        const std::optional<TBackdropStrips> strips =
+            FindBackdropStrips(picture, Background.rgba());
         QVERIFY(strips);
-        QCOMPARE(strips->strips.size(), std::size_t(5 + 4)); // x = 10, 37, 64, 91, 118; y = 5, 24, 43, 62
+        QCOMPARE(strips->strips.size(),
+                 std::size_t(5 + 4)); // x = 10, 37, 64, 91, 118; y = 5, 24, 43, 62
         for (int y = 0; y < picture.height(); ++y)
             for (int x = 0; x < picture.width(); ++x)
                 if (picture.pixel(x, y) != Background.rgb())
                     QVERIFY(std::any_of(strips->strips.begin(), strips->strips.end(),
                                         [&](const QRect &s) { return s.contains(x, y); }));
-        QVERIFY(!FindBackdropStrips(picture.convertToFormat(QImage::Format_RGB16),
-                                    Background.rgba()));
+        QVERIFY(
+            !FindBackdropStrips(picture.convertToFormat(QImage::Format_RGB16), Background.rgba()));
     }
 };
 

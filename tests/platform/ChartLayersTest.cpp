@@ -116,15 +116,17 @@ private slots:
             AddFringes(series, frequency, sparseEveryOther && i % 2 ? 41 : 9999);
             if (boxes)
                 chart.SetFacts(i % 3 != 2 ? QStringLiteral("Proužky po %1 mm\nŘád m = %2")
-                                           .arg(frequency, 0, 'f', 2)
-                                           .arg(100 + i)
-                                     : QStringLiteral("Řád 7")); // a smaller box
+                                                .arg(frequency, 0, 'f', 2)
+                                                .arg(100 + i)
+                                          : QStringLiteral("Řád 7")); // a smaller box
             QCoreApplication::processEvents();
             QCoreApplication::processEvents();
         }
         QVERIFY2(wholeReplots.count() < 8, "the curves alone are redrawn");
-        const QImage shown = chart.screen()->grabWindow(chart.winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        const QImage shown = chart.screen()
+                                 ->grabWindow(chart.winId())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
         chart.replot();
         QCOMPARE(CountDifferingPixels(shown, Grab(chart)), 0);
     }

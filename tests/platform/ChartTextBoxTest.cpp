@@ -68,7 +68,8 @@ private slots:
         QTest::addColumn<double>("ratio");
         for (const double ratio : {1.0, 1.5, 2.0}) {
             const QByteArray at = " at " + QByteArray::number(ratio);
-            QTest::newRow("one line" + at) << QString::fromUtf8("kresleno přesně po pixelech") << ratio;
+            QTest::newRow("one line" + at)
+                << QString::fromUtf8("kresleno přesně po pixelech") << ratio;
             QTest::newRow("three lines" + at) << QString::fromUtf8(ThreeLines) << ratio;
             QTest::newRow("empty line between" + at) << QString("A\n\nB") << ratio;
         }
@@ -92,7 +93,8 @@ private slots:
         QString changed = three, grown = three, added = three, swapped = three.section('\n', 1, 1);
         changed.replace("183", "182");
         grown.replace("183", "1830");
-        added.insert(three.indexOf('\n', three.indexOf('\n') + 1), QString::fromUtf8("\nChybí řády ±10"));
+        added.insert(three.indexOf('\n', three.indexOf('\n') + 1),
+                     QString::fromUtf8("\nChybí řády ±10"));
         swapped += '\n' + three.section('\n', 0, 0) + '\n' + three.section('\n', 2, 2);
         for (const double ratio : {1.0, 2.0}) {
             for (const QImage::Format format :
@@ -101,15 +103,16 @@ private slots:
                                       (format == QImage::Format_RGB32 ? " RGB32" : "");
                 QTest::newRow("a number changed" + at) << three << changed << ratio << format;
                 QTest::newRow("a number grew" + at) << three << grown << ratio << format;
-                QTest::newRow("a kerned pair changed" + at) << QString("LAVA\nTo") << QString("LAWA\nTo")
-                                                            << ratio << format;
+                QTest::newRow("a kerned pair changed" + at)
+                    << QString("LAVA\nTo") << QString("LAWA\nTo") << ratio << format;
                 QTest::newRow("a line added" + at) << three << added << ratio << format;
                 QTest::newRow("a line removed" + at) << added << three << ratio << format;
                 QTest::newRow("lines swapped" + at) << three << swapped << ratio << format;
                 QTest::newRow("the same text" + at) << three << three << ratio << format;
-                QTest::newRow("narrower" + at) << three << three.section('\n', 1) << ratio << format;
-                QTest::newRow("an empty line" + at) << QString("A\nB") << QString("A\n\nB") << ratio
-                                                    << format;
+                QTest::newRow("narrower" + at)
+                    << three << three.section('\n', 1) << ratio << format;
+                QTest::newRow("an empty line" + at)
+                    << QString("A\nB") << QString("A\n\nB") << ratio << format;
             }
         }
     }
@@ -152,7 +155,8 @@ private slots:
         const QString text = QString::fromUtf8(ThreeLines);
         const TTextBox box(font, text);
         TTextBoxPicture picture;
-        QImage expected = Canvas(box.Size() + QSize(1, 1), ratio, QImage::Format_ARGB32_Premultiplied);
+        QImage expected =
+            Canvas(box.Size() + QSize(1, 1), ratio, QImage::Format_ARGB32_Premultiplied);
         QImage drawn = expected;
         QPainter painter(&expected);
         painter.setOpacity(opacity);
