@@ -108,6 +108,9 @@ private slots:
 
     // The vectorised factors against the designed scalar ones (FormulaMaths.h's sine) at the
     // same points: a few units in the last place over the sliders' whole ranges, at both widths.
+    // Each of the three sines, squared in the intensity, within 3.5 ulp (SLEEF's) and 0.5 ulp
+    // (the C library's, which the scalar code calls on a processor without FMA): at most
+    // 2 * 3 * 4 = 24 ulp apart. Measured: 12 without FMA, a few with it.
     void kernelWithinAFewUlp_data() {
         QTest::addColumn<TSetup>("setup");
         // clang-format off
@@ -137,7 +140,7 @@ private slots:
             std::int64_t worst = 0;
             for (std::size_t i = 0; i < count; ++i)
                 worst = std::max(worst, UlpDistance(sum[i], RawIntensity(IntensityFactors(setup, wave, x[i]))));
-            QVERIFY2(worst <= 8, qPrintable(QString("%1 ulp").arg(worst)));
+            QVERIFY2(worst <= 24, qPrintable(QString("%1 ulp").arg(worst)));
         }
     }
 
