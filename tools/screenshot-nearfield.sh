@@ -6,10 +6,7 @@
 # Usage: tools/screenshot-nearfield.sh BINARY OUTPUT.png
 set -euo pipefail
 source "$(dirname "$0")/xvfb-lib.sh"
-binary="$1"
-load_design_geometry "$(design_geometry_of "$binary")"
-output="$2"
-trap stop_all EXIT
+begin_picture_script "$1" "$2"
 start_xvfb
 start_main_window "$binary" LANG=cs_CZ.UTF-8
 # slider_to ARROW_X ARROW_Y KEY: focuses a slider by its arrow and sends it Home or End.

@@ -5,10 +5,7 @@
 # Usage: tools/screenshot-projector.sh BINARY OUTPUT.png
 set -euo pipefail
 source "$(dirname "$0")/xvfb-lib.sh"
-binary="$1"
-load_design_geometry "$(design_geometry_of "$binary")"
-output="$2"
-trap stop_all EXIT
+begin_picture_script "$1" "$2"
 # Room for the window at its projector size, which starts centred at its design size.
 XVFB_SCREEN=1920x1600x24 start_xvfb
 start_main_window "$binary" LANG=cs_CZ.UTF-8

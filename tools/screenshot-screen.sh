@@ -5,11 +5,8 @@
 # Usage: tools/screenshot-screen.sh BINARY OUTPUT.png
 set -euo pipefail
 source "$(dirname "$0")/xvfb-lib.sh"
-binary="$1"
-load_design_geometry "$(design_geometry_of "$binary")"
-output="$2"
+begin_picture_script "$1" "$2"
 export XVFB_SCREEN="${XVFB_SCREEN:-1440x660x24}" # room for both windows side by side
-trap stop_all EXIT
 start_xvfb
 start_window_manager
 start_main_window "$binary" LANG=cs_CZ.UTF-8

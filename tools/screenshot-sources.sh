@@ -6,11 +6,8 @@
 # Usage: tools/screenshot-sources.sh BINARY OUTPUT.png white|sodium
 set -euo pipefail
 source "$(dirname "$0")/xvfb-lib.sh"
-binary="$1"
-load_design_geometry "$(design_geometry_of "$binary")"
-output="$2"
+begin_picture_script "$1" "$2"
 scene="$3"
-trap stop_all EXIT
 start_xvfb
 start_main_window "$binary" LANG=cs_CZ.UTF-8
 

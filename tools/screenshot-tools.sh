@@ -4,10 +4,7 @@
 # Usage: tools/screenshot-tools.sh BINARY OUTPUT.png
 set -euo pipefail
 source "$(dirname "$0")/xvfb-lib.sh"
-binary="$1"
-load_design_geometry "$(design_geometry_of "$binary")"
-output="$2"
-trap stop_all EXIT
+begin_picture_script "$1" "$2"
 start_xvfb
 start_main_window "$binary" LANG=cs_CZ.UTF-8
 for _ in 1 2 3; do # M from 2 to 5

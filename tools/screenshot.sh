@@ -5,11 +5,8 @@
 # The clicks go to the design geometry file next to BINARY, or to DESIGN_GEOMETRY.
 set -euo pipefail
 source "$(dirname "$0")/xvfb-lib.sh"
-binary="$1"
-load_design_geometry "$(design_geometry_of "$binary")"
-output="$2"
+begin_picture_script "$1" "$2"
 shift 2
-trap stop_all EXIT
 start_xvfb
 start_main_window "$binary" LANG=cs_CZ.UTF-8 "$@"
 click_client "$BUTTON1_X" "$BUTTON1_Y" # "Vykresli"

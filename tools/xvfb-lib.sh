@@ -31,6 +31,15 @@ design_geometry_of() {
   echo "${DESIGN_GEOMETRY:-$(dirname "$1")/design-geometry.sh}"
 }
 
+# begin_picture_script BINARY OUTPUT: the start of a script that shows the program and saves
+# a picture: sets binary and output, reads the design geometry, and stops all it starts on exit.
+begin_picture_script() {
+  binary="$1"
+  output="$2"
+  load_design_geometry "$(design_geometry_of "$binary")"
+  trap stop_all EXIT
+}
+
 # scaled N: N logical pixels in the program's device pixels, rounded to the nearest.
 scaled() {
   awk -v n="$1" -v s="${PROGRAM_SCALE:-1}" 'BEGIN { printf "%d", n * s + 0.5 }'
