@@ -404,7 +404,8 @@ void TChart::paintEvent(QPaintEvent *event) {
     const bool aboveDirect = ComposePaintBuffers(
         painter, mPaintBuffers, mBufferDevicePixelRatio, axisRect()->rect(), event->rect(),
         layer(ChartGraphsLayer),
-        logged ? curvesInPlace_.Restorable(event->rect(), wholeReplots_) : nullptr);
+        logged ? curvesInPlace_.Restorable(event->rect(), wholeReplots_) : nullptr,
+        logged ? &log : nullptr);
     SetCurvesLayerPixelLog(nullptr);
     cursors_.Draw(painter, font(), *xAxis, axisRect()->rect(),
                   legend_->BoxRect().united(facts_->BoxRect()));

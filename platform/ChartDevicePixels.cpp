@@ -1,5 +1,7 @@
 #include "ChartDevicePixels.h"
 
+#include "RectOverlaps.h"
+
 #include <QPaintEngine>
 #include <QRegion>
 #include <QTransform>
@@ -86,7 +88,7 @@ void TDevicePixels::Fill(const std::vector<QRect> &rects, const QColor &colour) 
     const quint32 pixel = colour.rgba64().toArgb32();
     const qsizetype stride = image_->bytesPerLine() / qsizetype(sizeof(quint32));
     for (const QRect &rect : rects) {
-        const QRect target = rect.translated(shift_) & clip_;
+        const QRect target = RectOverlap(rect.translated(shift_), clip_);
         if (target.isEmpty())
             continue;
         quint32 *row = Row(target.top()) + target.left();
@@ -100,7 +102,7 @@ void TDevicePixels::Copy(const QImage &opaque, const std::vector<QRect> &rects) 
     const qsizetype stride = image_->bytesPerLine() / qsizetype(sizeof(quint32));
     const qsizetype sourceStride = opaque.bytesPerLine() / qsizetype(sizeof(quint32));
     for (const QRect &rect : rects) {
-        const QRect target = (rect & opaque.rect()).translated(shift_) & clip_;
+        const QRect target = RectOverlap(RectOverlap(rect, opaque.rect()).translated(shift_), clip_);
         if (target.isEmpty())
             continue;
         const QPoint from = target.topLeft() - shift_;
@@ -115,7 +117,8 @@ void TDevicePixels::Copy(const QImage &opaque, const std::vector<QRect> &rects) 
 bool TDevicePixels::CopyOpaque(const QImage &premultiplied, const QRect &rect) const {
     if (premultiplied.format() != QImage::Format_ARGB32_Premultiplied)
         return false;
-    const QRect target = (rect & premultiplied.rect()).translated(shift_) & clip_;
+    const QRect target =
+        RectOverlap(RectOverlap(rect, premultiplied.rect()).translated(shift_), clip_);
     const QPoint from = target.topLeft() - shift_;
     const auto sourceRow = [&](int y) {
         return reinterpret_cast<const quint32 *>(premultiplied.constScanLine(from.y() + y)) +

@@ -54,9 +54,13 @@ void ReplacePaintBuffers(TPaintBuffers &buffers, QSize size, double devicePixelR
 // pixels, and the whole buffer is blended.
 bool ComposePaintBuffers(QCPPainter &painter, const TPaintBuffers &buffers, double devicePixelRatio,
                          const QRect &plotArea, const QRect &target, QCPLayer *curvesInPlace,
-                         const std::vector<QRect> *restoreOnly) {
+                         const std::vector<QRect> *restoreOnly, const TChartPixelLog *drawn) {
     const QRect inside = plotArea.adjusted(2, 2, -2, -2);
     const bool wholeRatio = devicePixelRatio == std::floor(devicePixelRatio);
+    // Where only the restored and the logged pixels changed, the layers above are drawn again
+    // there alone: everywhere else the backing store still holds what they drew last time.
+    std::vector<QRect> changed;
+    bool changedKnown = false;
     bool direct = true;
     for (qsizetype i = 0; i < buffers.size(); ++i) {
         const TChartPaintBuffer &buffer = Buffer(buffers, i);
@@ -64,12 +68,18 @@ bool ComposePaintBuffers(QCPPainter &painter, const TPaintBuffers &buffers, doub
             continue; // under the grid's opaque buffer
         if (i == GridBufferIndex && curvesInPlace)
             buffer.DrawOpaquePart(&painter, target, restoreOnly);
-        else if (i == GraphsBufferIndex && curvesInPlace)
+        else if (i == GraphsBufferIndex && curvesInPlace) {
             TLayerDrawing::Draw(*curvesInPlace, painter);
-        else if (i == GridBufferIndex)
+            if (restoreOnly && drawn && !drawn->unlogged) {
+                changed = *restoreOnly;
+                changed.insert(changed.end(), drawn->filled.begin(), drawn->filled.end());
+                changedKnown = true;
+            }
+        } else if (i == GridBufferIndex)
             continue;
         else if (i > GraphsBufferIndex && wholeRatio && !inside.isEmpty())
-            direct = buffer.DrawAround(&painter, inside, target) && direct;
+            direct = buffer.DrawAround(&painter, inside, target, changedKnown ? &changed : nullptr) &&
+                     direct;
         else {
             buffer.DrawPart(&painter, target);
             direct = false;

@@ -7,6 +7,8 @@
 // it restores the grid's pixels (ChartPaintBuffer.h) and draws the curves over them. All other layers draw nothing inside the plot area but the axes, which
 // belong above the curves; everything above the curves shares one buffer with the bevel, on
 // the top layer, drawn last.
+#include "ChartPixelLog.h"
+
 #include <qcustomplot.h>
 
 using TPaintBuffers = QList<QSharedPointer<QCPAbstractPaintBuffer>>;
@@ -27,10 +29,12 @@ void ReplacePaintBuffers(TPaintBuffers &buffers, QSize size, double devicePixelR
 // Draws the part within target (logical pixels) of the buffers of a chart whose plot area is
 // plotArea onto the widget. With curvesInPlace, the curves' layer, that layer is drawn straight
 // onto the widget over the grid's buffer instead of its own buffer being copied: one copy less;
-// with restoreOnly too, the grid only within those rectangles (see ChartCurvesInPlace.h).
-// Whether the layers above the curves were all written directly, and so would be drawn the
-// same again over what they drew.
+// with restoreOnly too, the grid only within those rectangles (see ChartCurvesInPlace.h), and
+// where drawn logs all the curves' layer draws, the layers above it only within those
+// rectangles and drawn's. Whether the layers above the curves were all written directly, and
+// so would be drawn the same again over what they drew.
 bool ComposePaintBuffers(QCPPainter &painter, const TPaintBuffers &buffers, double devicePixelRatio,
                          const QRect &plotArea, const QRect &target,
                          QCPLayer *curvesInPlace = nullptr,
-                         const std::vector<QRect> *restoreOnly = nullptr);
+                         const std::vector<QRect> *restoreOnly = nullptr,
+                         const TChartPixelLog *drawn = nullptr);

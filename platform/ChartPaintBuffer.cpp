@@ -1,6 +1,7 @@
 #include "ChartPaintBuffer.h"
 
 #include "ChartDevicePixels.h"
+#include "RectOverlaps.h"
 #include "VectorState.h"
 
 TChartPaintBuffer::TChartPaintBuffer(const QSize &size, double devicePixelRatio, QColor background)
@@ -77,9 +78,7 @@ void TChartPaintBuffer::DrawOpaquePart(QCPPainter *painter, const QRect &target,
     std::vector<QRect> areas{part};
     if (only && pixels) {
         areas.clear();
-        for (const QRect &area : *only)
-            if (const QRect inPart = area & part; !inPart.isEmpty())
-                areas.push_back(inPart);
+        AppendOverlaps(*only, part, areas);
         pixels->Fill(areas, background);
     } else {
         painter->fillRect(part, background);
@@ -87,9 +86,7 @@ void TChartPaintBuffer::DrawOpaquePart(QCPPainter *painter, const QRect &target,
     }
     std::vector<QRect> strips;
     for (const QRect &strip : Strips()->strips)
-        for (const QRect &area : areas)
-            if (const QRect inArea = strip & area; !inArea.isEmpty())
-                strips.push_back(inArea);
+        AppendOverlaps(areas, strip, strips);
     const QImage picture = mBuffer.toImage(); // shares the pixmap's pixels while it lives
     if (pixels) {
         pixels->Copy(picture, strips);
@@ -99,8 +96,8 @@ void TChartPaintBuffer::DrawOpaquePart(QCPPainter *painter, const QRect &target,
         painter->drawImage(strip, picture, strip);
 }
 
-bool TChartPaintBuffer::DrawAround(QCPPainter *painter, const QRect &hole,
-                                   const QRect &target) const {
+bool TChartPaintBuffer::DrawAround(QCPPainter *painter, const QRect &hole, const QRect &target,
+                                   const std::vector<QRect> *only) const {
     if (!painted_)
         return true;
     const QRect whole(QPoint(0, 0), mSize);
@@ -114,10 +111,17 @@ bool TChartPaintBuffer::DrawAround(QCPPainter *painter, const QRect &hole,
     const std::optional<TDevicePixels> pixels =
         mDevicePixelRatio == 1.0 ? TDevicePixels::Of(*painter) : std::nullopt;
     const QImage picture = pixels ? mBuffer.toImage() : QImage();
-    bool direct = true;
+    std::vector<QRect> parts;
     for (const QRect &band : bands) {
         const QRect part = band.intersected(target);
-        if (part.isEmpty() || (pixels && pixels->CopyOpaque(picture, part)))
+        if (only && pixels)
+            AppendOverlaps(*only, part, parts);
+        else if (!part.isEmpty())
+            parts.push_back(part);
+    }
+    bool direct = true;
+    for (const QRect &part : parts) {
+        if (pixels && pixels->CopyOpaque(picture, part))
             continue;
         DrawBand(painter, part);
         direct = false;

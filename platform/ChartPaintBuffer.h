@@ -33,8 +33,11 @@ public:
                         const std::vector<QRect> *only = nullptr) const;
     // The buffer's part within the target without the given rectangle (logical pixels), which
     // it leaves transparent: the bands around it are blended, the rectangle itself not at all.
-    // Whether every band's pixels were opaque or transparent, and so written directly.
-    bool DrawAround(QCPPainter *painter, const QRect &hole, const QRect &target) const;
+    // With only, where the painter lets its pixels be written directly, just the bands' part
+    // within those rectangles (device pixels). Whether every pixel drawn was opaque or
+    // transparent, and so written directly.
+    bool DrawAround(QCPPainter *painter, const QRect &hole, const QRect &target,
+                    const std::vector<QRect> *only = nullptr) const;
 
 private:
     void DrawBand(QCPPainter *painter, const QRect &band) const;

@@ -81,26 +81,37 @@ private:
     std::shared_ptr<TExtremesCache> extremesCache_;
 };
 
+// The points in order of x are written in place; from the first one out of order on, each
+// is inserted where it belongs.
 template <typename TPointAt>
 void TLineSeries::AddXYs(std::size_t count, TPointAt point) {
-    x_.reserve(x_.size() + count);
-    y_.reserve(y_.size() + count);
+    std::size_t size = x_.size();
+    x_.resize(size + count);
+    y_.resize(size + count);
     TChartExtent appended; // kept in registers through the loop
     bool changed = false;
-    for (std::size_t i = 0; i < count; ++i) {
+    std::size_t i = 0;
+    for (; i < count; ++i) {
         const std::optional<TChartPoint> p = point(i);
         if (!p)
             continue;
+        if (size > 0 && !(p->x >= x_[size - 1]))
+            break;
         changed = true;
-        if (x_.empty() || p->x >= x_.back()) {
-            x_.push_back(p->x);
-            y_.push_back(p->y);
-            appended.Include(p->y);
-        } else {
-            InsertXY(p->x, p->y);
+        x_[size] = p->x;
+        y_[size] = p->y;
+        ++size;
+        appended.Include(p->y);
+    }
+    x_.resize(size);
+    y_.resize(size);
+    yExtent_.Include(appended);
+    for (; i < count; ++i) {
+        if (const std::optional<TChartPoint> p = point(i)) {
+            changed = true;
+            AddXY(p->x, p->y);
         }
     }
-    yExtent_.Include(appended);
     if (changed)
         changes_.Note();
 }

@@ -70,25 +70,34 @@ private slots:
     // Painted in place: a step that redraws the curves alone paints only their part of the
     // window, and the window then shows what a whole replot paints, with the marks above the
     // plot area and the strips below it moving too.
-    // A step after one that drew only pixel columns and boxes of text restores only those; a
+    // A step after one that drew only pixel columns and boxes of text restores only those,
+    // and not those the first curve drawn fills again (most of them, in small steps); a
     // sparse curve's long segments are stroked, and the step after it restores the whole plot
     // area.
     void windowShowsTheWholeReplotAfterCurveSteps_data() {
         QTest::addColumn<bool>("marksAndStrips");
         QTest::addColumn<bool>("sparseEveryOther");
         QTest::addColumn<bool>("boxes");
-        QTest::newRow("curve alone") << false << false << false;
-        QTest::newRow("marks and strips") << true << false << false;
-        QTest::newRow("dense and sparse curves in turn") << false << true << false;
-        QTest::newRow("legend, note and a changing facts box") << false << false << true;
+        QTest::addColumn<double>("step");
+        QTest::addColumn<bool>("heldCurveBelow");
+        QTest::newRow("curve alone") << false << false << false << 0.37 << false;
+        QTest::newRow("curve alone in small steps") << false << false << false << 0.004 << false;
+        QTest::newRow("marks and strips") << true << false << false << 0.37 << false;
+        QTest::newRow("dense and sparse curves in turn") << false << true << false << 0.37 << false;
+        QTest::newRow("legend, note and a changing facts box") << false << false << true << 0.37 << false;
+        QTest::newRow("a held curve below, small steps") << false << false << false << 0.004 << true;
     }
     void windowShowsTheWholeReplotAfterCurveSteps() {
         QFETCH(bool, marksAndStrips);
         QFETCH(bool, sparseEveryOther);
         QFETCH(bool, boxes);
+        QFETCH(double, step);
+        QFETCH(bool, heldCurveBelow);
         TChart chart;
         chart.resize(ProgramChartSize);
         SetProgramAxisTitles(chart);
+        if (heldCurveBelow)
+            AddFringes(chart.AddSeries("držená", clBlue), 40.3);
         TLineSeries &series = chart.AddSeries("reálná", clRed);
         double frequency = 40;
         if (marksAndStrips) {
@@ -111,7 +120,7 @@ private slots:
         QCoreApplication::processEvents();
         QSignalSpy wholeReplots(&chart, &QCustomPlot::afterReplot);
         for (int i = 1; i <= 8; ++i) {
-            frequency = 40 + i * 0.37;
+            frequency = 40 + i * step;
             series.Clear();
             AddFringes(series, frequency, sparseEveryOther && i % 2 ? 41 : 9999);
             if (boxes)
