@@ -102,7 +102,8 @@ void TDevicePixels::Copy(const QImage &opaque, const std::vector<QRect> &rects) 
     const qsizetype stride = image_->bytesPerLine() / qsizetype(sizeof(quint32));
     const qsizetype sourceStride = opaque.bytesPerLine() / qsizetype(sizeof(quint32));
     for (const QRect &rect : rects) {
-        const QRect target = RectOverlap(RectOverlap(rect, opaque.rect()).translated(shift_), clip_);
+        const QRect target =
+            RectOverlap(RectOverlap(rect, opaque.rect()).translated(shift_), clip_);
         if (target.isEmpty())
             continue;
         const QPoint from = target.topLeft() - shift_;

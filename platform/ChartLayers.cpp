@@ -78,8 +78,9 @@ bool ComposePaintBuffers(QCPPainter &painter, const TPaintBuffers &buffers, doub
         } else if (i == GridBufferIndex)
             continue;
         else if (i > GraphsBufferIndex && wholeRatio && !inside.isEmpty())
-            direct = buffer.DrawAround(&painter, inside, target, changedKnown ? &changed : nullptr) &&
-                     direct;
+            direct =
+                buffer.DrawAround(&painter, inside, target, changedKnown ? &changed : nullptr) &&
+                direct;
         else {
             buffer.DrawPart(&painter, target);
             direct = false;

@@ -4,9 +4,9 @@
 // buffer that starts from a copy of the grid's, holds the marks and the strips below the
 // curves. The chart draws that layer straight onto the widget over the grid's buffer instead
 // (the screen's plot copies its buffer), so a step that redraws the curves alone draws no grid:
-// it restores the grid's pixels (ChartPaintBuffer.h) and draws the curves over them. All other layers draw nothing inside the plot area but the axes, which
-// belong above the curves; everything above the curves shares one buffer with the bevel, on
-// the top layer, drawn last.
+// it restores the grid's pixels (ChartPaintBuffer.h) and draws the curves over them. All other
+// layers draw nothing inside the plot area but the axes, which belong above the curves; everything
+// above the curves shares one buffer with the bevel, on the top layer, drawn last.
 #include "ChartPixelLog.h"
 
 #include <qcustomplot.h>

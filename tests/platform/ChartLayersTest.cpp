@@ -84,8 +84,10 @@ private slots:
         QTest::newRow("curve alone in small steps") << false << false << false << 0.004 << false;
         QTest::newRow("marks and strips") << true << false << false << 0.37 << false;
         QTest::newRow("dense and sparse curves in turn") << false << true << false << 0.37 << false;
-        QTest::newRow("legend, note and a changing facts box") << false << false << true << 0.37 << false;
-        QTest::newRow("a held curve below, small steps") << false << false << false << 0.004 << true;
+        QTest::newRow("legend, note and a changing facts box")
+            << false << false << true << 0.37 << false;
+        QTest::newRow("a held curve below, small steps")
+            << false << false << false << 0.004 << true;
     }
     void windowShowsTheWholeReplotAfterCurveSteps() {
         QFETCH(bool, marksAndStrips);
