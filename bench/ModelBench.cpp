@@ -13,18 +13,28 @@
 
 #include <benchmark/benchmark.h>
 
+// The whole formula, the screen's part included, at every iteration; with lightSteps the
+// wavelength moves by a slider's step at each one and the screen's part is kept, as on a step
+// of the λ slider.
 static void ComputeRepeatedly(benchmark::State &state, TPointWorkers *workers,
-                              TFormulaKernel kernel = FastestFormulaKernel()) {
+                              TFormulaKernel kernel = FastestFormulaKernel(),
+                              bool lightSteps = false) {
     if (!CanUseFormulaKernel(kernel)) {
         state.SkipWithError("the processor cannot run this kernel");
         return;
     }
     const double N = static_cast<double>(state.range(0));
-    const TSetup setup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
+    TSetup setup{2.0, 2.0, 0.1e-3, 546e-9, 10e-6};
     const TScreenRange range{-0.03, 0.03, N, 0.06 / N};
     static TIntensityTable table;
+    TKeptScreenPoints screen;
+    int step = 0;
     for (auto _ : state) {
-        ComputeIntensity(setup, range, table, workers, kernel);
+        if (lightSteps)
+            setup.lambda = (546 + step++ % 2) * 1e-9;
+        else
+            screen.Forget();
+        ComputeIntensity(setup, range, table, screen, workers, kernel);
         benchmark::DoNotOptimize(table.I[table.count / 2]);
         benchmark::ClobberMemory();
     }
@@ -37,6 +47,12 @@ static void BM_ComputeIntensity(benchmark::State &state) {
     ComputeRepeatedly(state, nullptr);
 }
 BENCHMARK(BM_ComputeIntensity)->Arg(1500)->Arg(3000)->Arg(9999)->Unit(benchmark::kMicrosecond);
+
+// A step of the λ slider: the screen's part kept from the step before.
+static void BM_ComputeIntensityLightStep(benchmark::State &state) {
+    ComputeRepeatedly(state, nullptr, FastestFormulaKernel(), true);
+}
+BENCHMARK(BM_ComputeIntensityLightStep)->Arg(9999)->Unit(benchmark::kMicrosecond);
 
 // Timed by the wall clock, the CPU time the whole process's: the workers' time is not the
 // calling thread's. What the program does with its workers beside it.
@@ -64,14 +80,18 @@ static void FastestKernelOnWorkers(benchmark::State &state, std::size_t workerCo
     const TFormulaKernel kernel = FastestFormulaKernel();
     TPointWorkers workers(workerCount);
     static TIntensityTable table;
+    static TScreenPoints points;
     for (auto _ : state) {
-        table.count = PointCount(range.N);
+        table.count = points.count = PointCount(range.N);
         workers.ForBlocks(table.count, [&](std::size_t begin, std::size_t end) {
             for (std::size_t i = begin; i < end; ++i)
-                table.x[i] = ScreenPosition(range, i);
-            ComputeRawIntensities(
-                kernel, setup, factors,
-                {&table.x[begin], &table.theta[begin], &table.I[begin], end - begin});
+                points.x[i] = table.x[i] = ScreenPosition(range, i);
+            ComputeScreenPoints(kernel, setup.D,
+                                {&points.x[begin], &table.theta[begin], &points.sinTheta[begin],
+                                 &points.r[begin], end - begin});
+            ComputeRawIntensities(kernel, setup, factors,
+                                  {&points.x[begin], &points.sinTheta[begin], &points.r[begin],
+                                   &table.I[begin], end - begin});
         });
         NormaliseToLargest(table);
         benchmark::DoNotOptimize(table.I[table.count / 2]);

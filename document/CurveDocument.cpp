@@ -29,7 +29,7 @@ void TCurveDocument::Draw(const TDrawRequest &request, bool hold, TPointWorkers 
     TCurve &live = *live_;
     live.lines = SourceLines(source_, request.wavelengthNm);
     if (source_ == TLightSource::Slider)
-        ComputeIntensity(request.setup, request.range, *live.table, workers);
+        ComputeIntensity(request.setup, request.range, *live.table, screen_, workers);
     else
         ComputeMixedLightIntensity(request.setup, live.lines, request.range, *live.table, workers);
     live.setup = request.setup;

@@ -11,6 +11,7 @@
 // view that draws it.
 #include "Curve.h"
 #include "DrawRequest.h"
+#include "ScreenPoints.h"
 #include "Tools.h"
 
 #include <optional>
@@ -56,4 +57,5 @@ private:
     bool blackOnly_ = false;
     TLightSource source_ = TLightSource::Slider;
     TToolStates tools_;
+    TKeptScreenPoints screen_; // the designed curve's screen part, kept between its draws
 };

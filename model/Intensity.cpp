@@ -3,6 +3,8 @@
 #include "IntensityFactors.h"
 #include "PointWorkers.h"
 
+#include <algorithm>
+
 std::size_t PointCount(double N) {
     std::size_t count = 0;
     while (count < TIntensityTable::Capacity && static_cast<double>(count) < N + 1.0)
@@ -16,46 +18,45 @@ double ScreenPosition(const TScreenRange &range, std::size_t i) {
 
 namespace {
 
-// What every block of the per-point loops reads.
-struct TPointInputs {
-    TSetup setup;
-    TWaveFactors factors;
-    TScreenRange range;
-    TFormulaKernel kernel;
-};
-
-// The positions, the angles and the raw intensities of the points [begin, end).
-void ComputeRawBlock(const TPointInputs &inputs, TIntensityTable &table, std::size_t begin,
+// The raw intensities of the points [begin, end).
+void ComputeRawBlock(const TSetup &setup, const TWaveFactors &factors, TFormulaKernel kernel,
+                     const TScreenPoints &points, TIntensityTable &table, std::size_t begin,
                      std::size_t end) {
-    const TScreenRange range = inputs.range; // a local copy: the table's stores cannot alias it
-    for (std::size_t i = begin; i < end; ++i)
-        table.x[i] = ScreenPosition(range, i);
-    ComputeRawIntensities(
-        inputs.kernel, inputs.setup, inputs.factors,
-        TFormulaRun{&table.x[begin], &table.theta[begin], &table.I[begin], end - begin});
+    ComputeRawIntensities(kernel, setup, factors,
+                          {&points.x[begin], &points.sinTheta[begin], &points.r[begin],
+                           &table.I[begin], end - begin});
 }
 
 } // namespace
 
 void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensityTable &table,
-                      TPointWorkers *workers, TFormulaKernel kernel) {
-    const std::size_t count = PointCount(range.N);
+                      TKeptScreenPoints &screen, TPointWorkers *workers, TFormulaKernel kernel) {
+    const TScreenPoints &points = screen.For(setup.D, range, workers, kernel);
+    const std::size_t count = points.count;
     table.count = count;
+    std::copy_n(points.x.begin(), count, table.x.begin());
+    std::copy_n(points.theta.begin(), count, table.theta.begin());
 
-    const TPointInputs inputs{setup, WaveFactors(setup), range, kernel};
+    const TWaveFactors factors = WaveFactors(setup);
     // A vector kernel computes the sliders' 9 999 points in about 0.4 ms on one thread; with
     // workers beside it the window's step measured more CPU time and no shorter a wait for the
     // frame (their wake-ups cost as much as the blocks they take), so only the scalar kernel,
     // four times slower, shares its points out.
     if (workers && kernel == TFormulaKernel::Scalar) {
-        workers->ForBlocks(count, [&inputs, &table](std::size_t begin, std::size_t end) {
-            ComputeRawBlock(inputs, table, begin, end);
+        workers->ForBlocks(count, [&](std::size_t begin, std::size_t end) {
+            ComputeRawBlock(setup, factors, kernel, points, table, begin, end);
         });
     } else {
-        ComputeRawBlock(inputs, table, 0, count);
+        ComputeRawBlock(setup, factors, kernel, points, table, 0, count);
     }
 
     NormaliseToLargest(table);
+}
+
+void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensityTable &table,
+                      TPointWorkers *workers, TFormulaKernel kernel) {
+    TKeptScreenPoints screen;
+    ComputeIntensity(setup, range, table, screen, workers, kernel);
 }
 
 void NormaliseToLargest(TIntensityTable &table) {

@@ -4,6 +4,7 @@
 //   theta = atan(x/D), delta = sin(theta)*k*d, r = sqrt(D^2 + x^2), beta = k*p*x/(2r),
 // normalised so that the largest value of the table is 1.
 #include "IntensityKernel.h"
+#include "ScreenPoints.h"
 #include "Setup.h"
 
 #include <cstddef>
@@ -12,7 +13,12 @@ class TPointWorkers;
 
 // With workers, the per-point loops run in blocks on several threads; the table is the same,
 // bit for bit. The kernel evaluates the formula (IntensityKernel.h): the fastest the processor
-// has unless a benchmark or a test names one.
+// has unless a benchmark or a test names one. The screen's part of it comes from screen,
+// computed there when the screen distance or the range has changed since its last table.
+void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensityTable &table,
+                      TKeptScreenPoints &screen, TPointWorkers *workers = nullptr,
+                      TFormulaKernel kernel = FastestFormulaKernel());
+// The same, with the screen's part computed for this table alone.
 void ComputeIntensity(const TSetup &setup, const TScreenRange &range, TIntensityTable &table,
                       TPointWorkers *workers = nullptr,
                       TFormulaKernel kernel = FastestFormulaKernel());

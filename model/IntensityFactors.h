@@ -57,18 +57,39 @@ inline double ArrayFactor(double M, double delta, double x) {
     return G;
 }
 
+inline double ScreenRadius(double D, double x) {
+    return std::sqrt(D * D + x * x);
+}
+
 inline double ScreenRadius(const TSetup &s, double x) {
-    return std::sqrt(s.D * s.D + x * x);
+    return ScreenRadius(s.D, x);
+}
+
+// What the formula takes from the screen alone, at a position x: the light's and the
+// apertures' sliders leave it as it is.
+struct TScreenPoint {
+    double theta;    // atan(x/D), rad
+    double sinTheta; // sin(theta)
+    double r;        // sqrt(D^2 + x^2)
+};
+
+inline TScreenPoint ScreenPoint(double D, double x) {
+    const double theta = ScreenAngle(x, D);
+    return {theta, FormulaSine(theta), ScreenRadius(D, x)};
+}
+
+// The factors at x from its screen point.
+inline TIntensityFactors IntensityFactorsAt(double M, const TWaveFactors &f, double x,
+                                            const TScreenPoint &point) {
+    if (std::isinf(point.r))
+        return {0.0, 0.0, point.theta}; // the 1/r fall-off has reached zero
+
+    const double delta = point.sinTheta * f.kd;
+    return {Amplitude(f, x, point.r), ArrayFactor(M, delta, x), point.theta};
 }
 
 inline TIntensityFactors IntensityFactors(const TSetup &s, const TWaveFactors &f, double x) {
-    const double theta = ScreenAngle(x, s.D);
-    const double delta = FormulaSine(theta) * f.kd;
-    const double r = ScreenRadius(s, x);
-    if (std::isinf(r))
-        return {0.0, 0.0, theta}; // the 1/r fall-off has reached zero
-
-    return {Amplitude(f, x, r), ArrayFactor(s.M, delta, x), theta};
+    return IntensityFactorsAt(s.M, f, x, ScreenPoint(s.D, x));
 }
 
 // The curve's value before normalisation.

@@ -3,6 +3,10 @@
 #include "IntensityKernelBody.h"
 #include "VectorEightWide.h"
 
+void ComputeScreenPointsEightWide(double D, const TScreenPointRun &run) {
+    ScreenPointsBody<TEightWide>(D, run);
+}
+
 void ComputeRawIntensitiesEightWide(const TFormulaConstants &constants, const TFormulaRun &run) {
     RawIntensitiesBody<TEightWide>(constants, run);
 }

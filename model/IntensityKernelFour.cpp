@@ -3,6 +3,10 @@
 #include "IntensityKernelBody.h"
 #include "VectorFourWide.h"
 
+void ComputeScreenPointsFourWide(double D, const TScreenPointRun &run) {
+    ScreenPointsBody<TFourWide>(D, run);
+}
+
 void ComputeRawIntensitiesFourWide(const TFormulaConstants &constants, const TFormulaRun &run) {
     RawIntensitiesBody<TFourWide>(constants, run);
 }

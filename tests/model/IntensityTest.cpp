@@ -65,11 +65,16 @@ TScreenRange RangeMetres(double xmin, double xmax, double N) {
     return TScreenRange{xmin, xmax, N, (xmax - xmin) / N};
 }
 
-// The first point whose angle or intensity differs from the scalar table's in any bit, or -1.
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The first point whose position, angle or intensity differs between the tables in any bit,
+// or -1.
 int FirstDifference(const TIntensityTable &a, const TIntensityTable &b) {
     for (std::size_t i = 0; i < a.count; ++i)
-        if (std::bit_cast<std::uint64_t>(a.theta[i]) != std::bit_cast<std::uint64_t>(b.theta[i]) ||
-            std::bit_cast<std::uint64_t>(a.I[i]) != std::bit_cast<std::uint64_t>(b.I[i]))
+        if (!SameBits(a.x[i], b.x[i]) || !SameBits(a.theta[i], b.theta[i]) ||
+            !SameBits(a.I[i], b.I[i]))
             return static_cast<int>(i);
     return -1;
 }
@@ -245,6 +250,47 @@ private slots:
                                      .arg(vector->I[first], 0, 'g', 17)
                                      .arg(scalar->I[first], 0, 'g', 17)));
         }
+    }
+
+    // A table whose screen part was kept from the table before is the table computed afresh,
+    // bit for bit: after a step that keeps the screen part and after each change that makes
+    // it anew.
+    void keptScreenGivesTheFreshTable_data() {
+        QTest::addColumn<TSetup>("before");
+        QTest::addColumn<TScreenRange>("rangeBefore");
+        QTest::addColumn<TSetup>("after");
+        QTest::addColumn<TScreenRange>("rangeAfter");
+        const TSetup start = StartupSetup();
+        TSetup light = start, apertures = start, screen = start;
+        light.lambda = 547e-9;
+        apertures.M = 7;
+        apertures.d = 0.2e-3;
+        apertures.p = 20e-6;
+        screen.D = 2.01;
+        const TScreenRange wide = Range(-30, 30, 9999);
+        // clang-format off
+        QTest::newRow("wavelength step") << start << wide << light << wide;
+        QTest::newRow("apertures changed") << start << wide << apertures << wide;
+        QTest::newRow("screen distance changed") << start << wide << screen << wide;
+        QTest::newRow("range moved") << start << Range(-30, 30, 1500) << start << Range(-29, 31, 1500);
+        QTest::newRow("one step more") << start << Range(-30, 30, 1500) << start << Range(-30, 30, 1501);
+        QTest::newRow("half the points, same step") << start << TScreenRange{0.0, 0.03, 1500, 2e-5}
+                                                    << start << TScreenRange{0.0, 0.015, 750, 2e-5};
+        // clang-format on
+    }
+    void keptScreenGivesTheFreshTable() {
+        QFETCH(TSetup, before);
+        QFETCH(TScreenRange, rangeBefore);
+        QFETCH(TSetup, after);
+        QFETCH(TScreenRange, rangeAfter);
+        TKeptScreenPoints screen;
+        const auto kept = std::make_unique<TIntensityTable>();
+        ComputeIntensity(before, rangeBefore, *kept, screen);
+        ComputeIntensity(after, rangeAfter, *kept, screen);
+        const auto fresh = std::make_unique<TIntensityTable>();
+        ComputeIntensity(after, rangeAfter, *fresh);
+        QCOMPARE(kept->count, fresh->count);
+        QCOMPARE(FirstDifference(*kept, *fresh), -1);
     }
 
     void rangeAwayFromCentreStillPeaksAtOne() {
