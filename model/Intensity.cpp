@@ -4,12 +4,15 @@
 #include "PointWorkers.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::size_t PointCount(double N) {
-    std::size_t count = 0;
-    while (count < TIntensityTable::Capacity && static_cast<double>(count) < N + 1.0)
-        ++count;
-    return count;
+    const double limit = N + 1.0; // i < limit, counted in closed form
+    if (!(limit > 0.0))
+        return 0;
+    if (limit >= static_cast<double>(TIntensityTable::Capacity))
+        return TIntensityTable::Capacity;
+    return static_cast<std::size_t>(std::ceil(limit));
 }
 
 double ScreenPosition(const TScreenRange &range, std::size_t i) {

@@ -75,7 +75,9 @@ std::vector<std::size_t> DecimateToPixelColumns(std::span<const double> x,
     begin = std::max(begin, drawnFirst);
     end = std::min(std::max(end, begin), drawnEnd);
 
-    std::vector<std::size_t> kept;
+    std::vector<std::size_t> kept; // up to four points a column, and the two beyond
+    kept.reserve(std::size_t(std::min(double(end - begin), 4.0 * (beyondVisible - firstVisible))) +
+                 2);
     if (begin > drawnFirst)
         kept.push_back(begin - 1);
     std::size_t lastColumnPoints = 1;

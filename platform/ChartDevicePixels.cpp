@@ -78,28 +78,25 @@ std::optional<TDevicePixels> TDevicePixels::Of(QPainter &painter) {
 }
 
 // Not bits(): that would detach the image the engine paints on.
-quint32 *TDevicePixels::Row(int y) const {
-    return reinterpret_cast<quint32 *>(const_cast<uchar *>(image_->constBits()) +
-                                       y * image_->bytesPerLine());
-}
+TDevicePixels::TDevicePixels(QImage &image, QPoint shift, QRect clip)
+    : pixels_(reinterpret_cast<quint32 *>(const_cast<uchar *>(image.constBits()))),
+      stride_(image.bytesPerLine() / qsizetype(sizeof(quint32))), shift_(shift), clip_(clip) {}
 
 void TDevicePixels::Fill(const std::vector<QRect> &rects, const QColor &colour) const {
     // The pixel QPainter writes for an opaque colour: from its 16-bit components, as Qt's fill.
     const quint32 pixel = colour.rgba64().toArgb32();
-    const qsizetype stride = image_->bytesPerLine() / qsizetype(sizeof(quint32));
     for (const QRect &rect : rects) {
         const QRect target = RectOverlap(rect.translated(shift_), clip_);
         if (target.isEmpty())
             continue;
         quint32 *row = Row(target.top()) + target.left();
-        for (int y = 0; y < target.height(); ++y, row += stride)
+        for (int y = 0; y < target.height(); ++y, row += stride_)
             std::fill_n(row, target.width(), pixel);
     }
 }
 
 // Pixel by pixel: most strips are a pixel wide or a row long.
 void TDevicePixels::Copy(const QImage &opaque, const std::vector<QRect> &rects) const {
-    const qsizetype stride = image_->bytesPerLine() / qsizetype(sizeof(quint32));
     const qsizetype sourceStride = opaque.bytesPerLine() / qsizetype(sizeof(quint32));
     for (const QRect &rect : rects) {
         const QRect target =
@@ -110,7 +107,7 @@ void TDevicePixels::Copy(const QImage &opaque, const std::vector<QRect> &rects) 
         quint32 *row = Row(target.top()) + target.left();
         const quint32 *sourceRow =
             reinterpret_cast<const quint32 *>(opaque.constScanLine(from.y())) + from.x();
-        for (int y = 0; y < target.height(); ++y, row += stride, sourceRow += sourceStride)
+        for (int y = 0; y < target.height(); ++y, row += stride_, sourceRow += sourceStride)
             std::copy_n(sourceRow, target.width(), row);
     }
 }

@@ -28,11 +28,11 @@ public:
     bool CopyOpaque(const QImage &premultiplied, const QRect &rect) const;
 
 private:
-    TDevicePixels(QImage &image, QPoint shift, QRect clip)
-        : image_(&image), shift_(shift), clip_(clip) {}
-    quint32 *Row(int y) const;
+    TDevicePixels(QImage &image, QPoint shift, QRect clip);
+    quint32 *Row(int y) const { return pixels_ + y * stride_; }
 
-    QImage *image_;
-    QPoint shift_; // from the painter's origin to the image's
-    QRect clip_;   // in the image
+    quint32 *pixels_;  // the image's first row
+    qsizetype stride_; // pixels from one row to the next
+    QPoint shift_;     // from the painter's origin to the image's
+    QRect clip_;       // in the image
 };

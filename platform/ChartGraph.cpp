@@ -87,9 +87,21 @@ bool WithinSpannedReach(QPointF point, const TSegmentGrid &grid) {
            std::abs(point.y() * grid.ratio) < SpannedReach;
 }
 
+// std::lround for values within SpannedReach, inline: the library's call took a few percent
+// of a curve's paint.
+int RoundedHalfAway(double v) {
+    int whole = int(v);            // towards zero
+    const double rest = v - whole; // exact
+    if (rest >= 0.5)
+        ++whole;
+    else if (rest <= -0.5)
+        --whole;
+    return whole;
+}
+
 QPoint GridPlace(QPointF point, const TSegmentGrid &grid) {
-    return {int(std::lround(point.x() * grid.ratio - grid.offset)),
-            int(std::lround(point.y() * grid.ratio - grid.offset))};
+    return {RoundedHalfAway(point.x() * grid.ratio - grid.offset),
+            RoundedHalfAway(point.y() * grid.ratio - grid.offset)};
 }
 
 // Draws the segments: the short ones of a solid opaque pen as filled pixel columns (the same

@@ -41,8 +41,7 @@ public:
     // Adds point(i) for i = 0 .. count - 1, in that order, exactly as AddXY would one by one; an
     // empty point(i) adds nothing. In one pass with room made once: a plot adds thousands of
     // points per step.
-    template <typename TPointAt>
-    void AddXYs(std::size_t count, TPointAt point);
+    template <typename TPointAt> void AddXYs(std::size_t count, TPointAt point);
 
     int Count() const { return static_cast<int>(x_.size()); }
     double XValue(int index) const { return x_[static_cast<std::size_t>(index)]; }
@@ -81,13 +80,9 @@ private:
     std::shared_ptr<TExtremesCache> extremesCache_;
 };
 
-// The points in order of x are written in place; from the first one out of order on, each
-// is inserted where it belongs.
-template <typename TPointAt>
-void TLineSeries::AddXYs(std::size_t count, TPointAt point) {
-    std::size_t size = x_.size();
-    x_.resize(size + count);
-    y_.resize(size + count);
+// The points in order of x are appended; from the first one out of order on, each is
+// inserted where it belongs.
+template <typename TPointAt> void TLineSeries::AddXYs(std::size_t count, TPointAt point) {
     TChartExtent appended; // kept in registers through the loop
     bool changed = false;
     std::size_t i = 0;
@@ -95,16 +90,13 @@ void TLineSeries::AddXYs(std::size_t count, TPointAt point) {
         const std::optional<TChartPoint> p = point(i);
         if (!p)
             continue;
-        if (size > 0 && !(p->x >= x_[size - 1]))
+        if (!x_.empty() && !(p->x >= x_.back()))
             break;
         changed = true;
-        x_[size] = p->x;
-        y_[size] = p->y;
-        ++size;
+        x_.push_back(p->x);
+        y_.push_back(p->y);
         appended.Include(p->y);
     }
-    x_.resize(size);
-    y_.resize(size);
     yExtent_.Include(appended);
     for (; i < count; ++i) {
         if (const std::optional<TChartPoint> p = point(i)) {

@@ -143,6 +143,12 @@ private slots:
         QTest::newRow("1500 steps") << 1500.0 << 1501;
         QTest::newRow("9999 steps fill the table") << 9999.0 << 10000;
         QTest::newRow("never past the capacity") << 9999.5 << 10000;
+        QTest::newRow("infinitely many steps") << qInf() << 10000;
+        QTest::newRow("no step: one point") << 0.0 << 1;
+        QTest::newRow("a quarter step") << 0.25 << 2;
+        QTest::newRow("half a step back") << -0.5 << 1;
+        QTest::newRow("one step back: no point") << -1.0 << 0;
+        QTest::newRow("not a number: no point") << qQNaN() << 0;
         // clang-format on
     }
     void pointCount() {
