@@ -36,7 +36,7 @@ bool TChartSegmentSpans::Spannable(const QPen &pen) {
 void TChartSegmentSpans::SetPen(const QPen &pen, double deviceWidth, double offset) {
     if (pen.capStyle() != pen_.capStyle() || pen.joinStyle() != pen_.joinStyle() ||
         deviceWidth != deviceWidth_ || offset != offset_)
-        shapes_.clear();
+        ForgetShapes();
     pen_ = pen;
     deviceWidth_ = deviceWidth;
     offset_ = offset;
@@ -74,14 +74,29 @@ std::vector<TChartSegmentSpans::TRun> TChartSegmentSpans::Rasterised(int dx, int
     return runs;
 }
 
+void TChartSegmentSpans::ForgetShapes() {
+    shapes_.clear();
+    std::fill(nearShapes_.begin(), nearShapes_.end(), nullptr);
+}
+
+const std::vector<TChartSegmentSpans::TRun> &TChartSegmentSpans::Shape(int dx, int dy) {
+    if (std::abs(dx) > NearColumns || std::abs(dy) > NearRows)
+        return FoundShape(dx, dy);
+    const std::vector<TRun> *&near =
+        nearShapes_[std::size_t((dx + NearColumns) * (2 * NearRows + 1) + dy + NearRows)];
+    if (!near)
+        near = &FoundShape(dx, dy);
+    return *near;
+}
+
 // A long vertical covers its columns from the start's cap to the end's: the rows of a
 // one-pixel vertical, its end moved on (a segment's pixels do not depend on its direction).
-const std::vector<TChartSegmentSpans::TRun> &TChartSegmentSpans::Shape(int dx, int dy) {
+const std::vector<TChartSegmentSpans::TRun> &TChartSegmentSpans::FoundShape(int dx, int dy) {
     const auto found = shapes_.find(ShapeKey(dx, dy));
     if (found != shapes_.end())
         return found->second;
     if (shapes_.size() >= MostShapes)
-        shapes_.clear();
+        ForgetShapes();
     std::vector<TRun> shape;
     if (dx == 0 && std::abs(dy) > LongestRasterisedVertical) {
         std::vector<TRun> unit = Shape(0, 1); // a copy: the insertion below may rehash

@@ -50,6 +50,8 @@ private:
     };
 
     const std::vector<TRun> &Shape(int dx, int dy);
+    const std::vector<TRun> &FoundShape(int dx, int dy); // through the map
+    void ForgetShapes();
     std::vector<TRun> Rasterised(int dx, int dy) const;
     void AddRun(int column, int top, int bottom);
     void CloseRun(int column, const TOpenRun &run);
@@ -58,6 +60,12 @@ private:
     double deviceWidth_ = 0.0;
     double offset_ = 0.0;
     std::unordered_map<std::int64_t, std::vector<TRun>> shapes_;
+    // The shapes of the short segments a curve is mostly made of, found without hashing:
+    // indexed by dx from -NearColumns and dy from -NearRows, null until found. The map's
+    // elements stay where they are when it grows.
+    static constexpr int NearColumns = 2, NearRows = 127;
+    std::vector<const std::vector<TRun> *> nearShapes_ =
+        std::vector<const std::vector<TRun> *>((2 * NearColumns + 1) * (2 * NearRows + 1));
     // The open run of each pixel column, from firstColumn_ on; a run that neither overlaps
     // nor touches it closes the open one first.
     std::vector<TOpenRun> open_;

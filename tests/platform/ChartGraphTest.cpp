@@ -1,5 +1,5 @@
-#include "ChartAppearance.h"
 #include "ChartGraph.h"
+#include "ChartAppearance.h"
 #include "TestRegistry.h"
 
 #include <QTest>
@@ -47,17 +47,22 @@ QImage Blank(double ratio) {
 }
 
 template <typename TGraph>
-QImage DrawnBy(const QVector<QPointF> &lines, const QPen &pen, double ratio = 1.0) {
-    QCustomPlot host;
-    ApplyChartAppearance(host); // aliased, segments drawn one by one, as in the program
-    const auto *graph = new TGraph(host.xAxis, host.yAxis);
+QImage DrawnWith(const TGraph &graph, const QVector<QPointF> &lines, const QPen &pen,
+                 double ratio = 1.0) {
     QImage picture = Blank(ratio);
     QCPPainter painter(&picture);
     painter.setAntialiasing(false);
     painter.setPen(pen);
-    graph->Draw(&painter, lines);
+    graph.Draw(&painter, lines);
     painter.end();
     return picture;
+}
+
+template <typename TGraph>
+QImage DrawnBy(const QVector<QPointF> &lines, const QPen &pen, double ratio = 1.0) {
+    QCustomPlot host;
+    ApplyChartAppearance(host); // aliased, segments drawn one by one, as in the program
+    return DrawnWith(*new TGraph(host.xAxis, host.yAxis), lines, pen, ratio);
 }
 
 // Every segment of the line on its own, without the segments whose ends fall on the same
@@ -141,6 +146,17 @@ private slots:
         const QImage expected = DrawnBy<PlainGraph>(lines, pen);
         QVERIFY(expected != QImage(expected.size(), expected.format()));
         QCOMPARE(DrawnBy<ProgramGraph>(lines, pen), expected);
+    }
+
+    // One graph drawing with a pen and then with others draws each pen's own pixels: the
+    // segment shapes found for one width are not used for the next.
+    void shapesFollowThePen() {
+        QCustomPlot host;
+        ApplyChartAppearance(host);
+        const auto *graph = new ProgramGraph(host.xAxis, host.yAxis);
+        const QVector<QPointF> lines = Fringes(1500, 40);
+        for (const QPen &pen : {QPen(Qt::red, 2), QPen(Qt::red, 4), QPen(Qt::red, 3)})
+            QCOMPARE(DrawnWith(*graph, lines, pen), DrawnBy<PlainGraph>(lines, pen));
     }
 
     // At any pixel ratio the line is a whole number of device pixels wide, and no run of it
