@@ -1,5 +1,6 @@
 // The intensity computation alone, with the start-up parameters: through the fastest kernel
-// the processor has, on the calling thread and on the default worker threads beside it, and
+// the processor has, on the calling thread (whole, and after a wavelength step with the
+// screen's part kept) and on the default worker threads beside it, and
 // through each kernel by name on the calling thread (the scalar one is the floor the vector
 // kernels are measured against); white light's sum of 165 wavelengths; the screen's
 // two-dimensional pattern; the near field of two and of a hundred apertures.
