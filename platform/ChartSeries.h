@@ -83,6 +83,8 @@ private:
 // The points in order of x are appended; from the first one out of order on, each is
 // inserted where it belongs.
 template <typename TPointAt> void TLineSeries::AddXYs(std::size_t count, TPointAt point) {
+    x_.reserve(x_.size() + count);
+    y_.reserve(y_.size() + count);
     TChartExtent appended; // kept in registers through the loop
     bool changed = false;
     std::size_t i = 0;
