@@ -128,8 +128,8 @@ struct WindowFixture {
     }
     // One slider step, back and forth between the start-up position and the next (the
     // wavelength 546 and 547 nm, the spacing 0,1 and 0,101 mm), and the event loop's turn that
-    // paints it.
-    void Step(int i) {
+    // paints it. Kept out of line, so that a profiler can count a step's own work.
+    [[gnu::noinline]] void Step(int i) {
         StepTo(SliderRowFacts(stepped).range.start + 1 - (i & 1));
     }
     void StepTo(int position) {

@@ -341,7 +341,7 @@ TChart::ExactColumnExtremes(const TLineSeries &series, const TChartColumns &colu
 void TChart::HandPointsToGraph(const TLineSeries &series, QCPGraph &graph) {
     graph.setPen(SeriesQPen(series.SeriesColor(), series.Pen()));
     const TChartColumns columns = ColumnsFor(series);
-    const std::vector<double> &x = series.XValues(), &y = series.YValues();
+    const std::span<const double> x = series.XValues(), y = series.YValues();
     const std::vector<std::size_t> kept = DecimateToPixelColumns(x, y, columns);
     const TChartExactDrawing *exact = series.ExactDrawing();
     if (exact && !x.empty() && UsableColumns(columns)) {

@@ -4,6 +4,9 @@
 #include "RectOverlaps.h"
 #include "VectorState.h"
 
+#include <algorithm>
+#include <iterator>
+
 TChartPaintBuffer::TChartPaintBuffer(const QSize &size, double devicePixelRatio, QColor background)
     : QCPPaintBufferPixmap(size, devicePixelRatio), background_(background) {}
 
@@ -77,6 +80,8 @@ void TChartPaintBuffer::DrawOpaquePart(QCPPainter *painter, const QRect &target,
     const std::optional<TDevicePixels> pixels = TDevicePixels::Of(*painter);
     std::vector<QRect> areas{part};
     if (only && pixels) {
+        // Filled, not copied: reading the picture where a curve's columns lay costs a cache
+        // miss a row, as many as writing them.
         areas.clear();
         AppendOverlaps(*only, part, areas);
         pixels->Fill(areas, background);
@@ -111,11 +116,16 @@ bool TChartPaintBuffer::DrawAround(QCPPainter *painter, const QRect &hole, const
     const std::optional<TDevicePixels> pixels =
         mDevicePixelRatio == 1.0 ? TDevicePixels::Of(*painter) : std::nullopt;
     const QImage picture = pixels ? mBuffer.toImage() : QImage();
+    // Most of the changed rectangles (a curve's columns) lie in the hole.
+    std::vector<QRect> outside;
+    if (only && pixels)
+        std::copy_if(only->begin(), only->end(), std::back_inserter(outside),
+                     [&hole](const QRect &rect) { return !hole.contains(rect); });
     std::vector<QRect> parts;
     for (const QRect &band : bands) {
         const QRect part = band.intersected(target);
         if (only && pixels)
-            AppendOverlaps(*only, part, parts);
+            AppendOverlaps(outside, part, parts);
         else if (!part.isEmpty())
             parts.push_back(part);
     }

@@ -8,11 +8,13 @@
 #include "ChartPoint.h"
 #include "ColorType.h"
 #include "SeriesPen.h"
+#include "UnzeroedAllocator.h"
 
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,8 +48,8 @@ public:
     int Count() const { return static_cast<int>(x_.size()); }
     double XValue(int index) const { return x_[static_cast<std::size_t>(index)]; }
     double YValue(int index) const { return y_[static_cast<std::size_t>(index)]; }
-    const std::vector<double> &XValues() const { return x_; }
-    const std::vector<double> &YValues() const { return y_; }
+    std::span<const double> XValues() const { return x_; }
+    std::span<const double> YValues() const { return y_; }
     // The smallest and largest y of all points.
     const TChartExtent &YExtent() const { return yExtent_; }
 
@@ -73,33 +75,39 @@ private:
     TColor color_;
     TSeriesPen pen_;
     bool scalesAxes_;
-    std::vector<double> x_, y_;
+    std::vector<double, TUnzeroedAllocator<double>> x_, y_;
     TChartExtent yExtent_;
     std::shared_ptr<const TChartExactDrawing> exact_;
     struct TExtremesCache;
     std::shared_ptr<TExtremesCache> extremesCache_;
 };
 
-// The points in order of x are appended; from the first one out of order on, each is
-// inserted where it belongs.
+// The points in order of x are written after the last one, into room made for all of them;
+// from the first one out of order on, each is inserted where it belongs.
 template <typename TPointAt> void TLineSeries::AddXYs(std::size_t count, TPointAt point) {
-    x_.reserve(x_.size() + count);
-    y_.reserve(y_.size() + count);
+    const std::size_t start = x_.size();
+    x_.resize(start + count);
+    y_.resize(start + count);
+    double *const xs = x_.data();
+    double *const ys = y_.data();
+    std::size_t end = start;
     TChartExtent appended; // kept in registers through the loop
-    bool changed = false;
     std::size_t i = 0;
     for (; i < count; ++i) {
         const std::optional<TChartPoint> p = point(i);
         if (!p)
             continue;
-        if (!x_.empty() && !(p->x >= x_.back()))
+        if (end > 0 && !(p->x >= xs[end - 1]))
             break;
-        changed = true;
-        x_.push_back(p->x);
-        y_.push_back(p->y);
+        xs[end] = p->x;
+        ys[end] = p->y;
+        ++end;
         appended.Include(p->y);
     }
+    x_.resize(end);
+    y_.resize(end);
     yExtent_.Include(appended);
+    bool changed = end > start;
     for (; i < count; ++i) {
         if (const std::optional<TChartPoint> p = point(i)) {
             changed = true;

@@ -14,19 +14,28 @@
 
 namespace {
 
-// The points one by one, or all in one call with an empty point before each.
-void AddPoints(TLineSeries &series, const QList<QPointF> &points, bool inOneCall) {
-    if (!inOneCall) {
+// The points one by one, or in calls of AddXYs with an empty point before each: all in one,
+// or the first half and then the rest.
+void AddPoints(TLineSeries &series, const QList<QPointF> &points, int calls) {
+    if (calls == 0) {
         for (const QPointF &p : points)
             series.AddXY(p.x(), p.y());
         return;
     }
-    series.AddXYs(2 * std::size_t(points.size()), [&points](std::size_t i) {
-        if (i % 2 == 0)
-            return std::optional<TChartPoint>();
-        const QPointF &p = points[qsizetype(i / 2)];
-        return std::optional<TChartPoint>({p.x(), p.y()});
-    });
+    const auto addXYs = [&series](const QList<QPointF> &some) {
+        series.AddXYs(2 * std::size_t(some.size()), [&some](std::size_t i) {
+            if (i % 2 == 0)
+                return std::optional<TChartPoint>();
+            const QPointF &p = some[qsizetype(i / 2)];
+            return std::optional<TChartPoint>({p.x(), p.y()});
+        });
+    };
+    if (calls == 1) {
+        addXYs(points);
+        return;
+    }
+    addXYs(points.first(points.size() / 2));
+    addXYs(points.sliced(points.size() / 2));
 }
 
 } // namespace
@@ -49,10 +58,10 @@ private slots:
     void pointsKeptInXOrder() {
         QFETCH(QList<QPointF>, added);
         QFETCH(QList<QPointF>, stored);
-        for (const bool inOneCall : {false, true}) {
+        for (const int calls : {0, 1, 2}) {
             TChart chart;
             TLineSeries &series = chart.AddSeries("s", clRed);
-            AddPoints(series, added, inOneCall);
+            AddPoints(series, added, calls);
             QList<QPointF> actual;
             for (int i = 0; i < series.Count(); ++i)
                 actual.append({series.XValue(i), series.YValue(i)});
@@ -87,7 +96,7 @@ private slots:
         QCOMPARE(series.Count(), 0);
         QCOMPARE(CountPixels(Grab(chart), clBlue), 0);
 
-        AddPoints(series, {{0, 0}, {5, 1}}, true);
+        AddPoints(series, {{0, 0}, {5, 1}}, 1);
         QVERIFY(CountPixels(Grab(chart), clBlue) > 500);
     }
 
@@ -211,11 +220,11 @@ private slots:
         QFETCH(QList<QPointF>, second);
         QFETCH(QCPRange, x);
         QFETCH(QCPRange, y);
-        for (const bool inOneCall : {false, true}) {
+        for (const int calls : {0, 1, 2}) {
             TChart chart;
             chart.resize(ProgramChartSize);
             for (const auto &points : {first, second})
-                AddPoints(chart.AddSeries("s", clRed), points, inOneCall);
+                AddPoints(chart.AddSeries("s", clRed), points, calls);
             chart.Flush();
             QCOMPARE(chart.xAxis->range(), x);
             QCOMPARE(chart.yAxis->range(), y);
