@@ -1,6 +1,7 @@
 #include "zakladni1.h"
 
 #include "Application.h"
+#include "AutoSizeLabel.h"
 #include "Chart.h"
 #include "ChartDescription.h"
 #include "ChartInteractions.h"
@@ -138,9 +139,8 @@ void Tzakladni::ShowSliderValue(TSliderRow row) {
         ShowWavelengthRow();
         return;
     }
-    QLabel *label = valueLabels_[SliderIndex(row)];
-    label->setText(QString::fromStdString(SliderValueText(row, position)));
-    label->adjustSize();
+    valueLabels_[SliderIndex(row)]->SetTextAndFit(
+        QString::fromStdString(SliderValueText(row, position)));
     DescribeSlider(row);
 }
 
@@ -161,11 +161,9 @@ void Tzakladni::ShowWavelengthRow() {
     const TLightSource source = document_.Source();
     const bool slider = source == TLightSource::Slider;
     QScrollBar *scrollBar = ScrollBar(TSliderRow::Wavelength);
-    QLabel *label = valueLabels_[SliderIndex(TSliderRow::Wavelength)];
-    label->setText(
+    valueLabels_[SliderIndex(TSliderRow::Wavelength)]->SetTextAndFit(
         slider ? QString::fromStdString(SliderValueText(TSliderRow::Wavelength, scrollBar->value()))
                : Translated(LightSourceItem(source).shortName));
-    label->adjustSize();
     DescribeSlider(TSliderRow::Wavelength);
     wavelengthUnitLabel_->setVisible(slider);
     scrollBar->setEnabled(slider);

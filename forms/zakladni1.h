@@ -28,6 +28,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollBar;
+class TAutoSizeLabel;
 class TChart;
 class TCurveViews;
 class TDesignScale;
@@ -174,7 +175,7 @@ private:
     void DrawRequest();
     TSliderPositions SliderPositions() const;
 
-    std::array<QLabel *, SliderRowCount> valueLabels_{};
+    std::array<TAutoSizeLabel *, SliderRowCount> valueLabels_{};
     struct TRangeLabel {
         QLabel *label;
         int designLeft;

@@ -3,6 +3,7 @@
 #include "zakladni1.h"
 
 #include "Anchors.h"
+#include "AutoSizeLabel.h"
 #include "Chart.h"
 #include "Colors.h"
 #include "DesignFonts.h"
@@ -60,6 +61,14 @@ QLabel *CreateLabel(QWidget *parent, std::string_view name, const QString &text,
     auto *label = Create<QLabel>(parent, name, QRect(at, QSize(1, 1)));
     label->setText(text);
     label->adjustSize();
+    return label;
+}
+
+// A slider's value, its size fitted to each value set.
+TAutoSizeLabel *CreateValueLabel(QWidget *parent, std::string_view name, const QString &text,
+                                 QPoint at) {
+    auto *label = Create<TAutoSizeLabel>(parent, name, QRect(at, QSize(1, 1)));
+    label->SetTextAndFit(text);
     return label;
 }
 
@@ -141,7 +150,7 @@ void Tzakladni::CreateSliderRows() {
         const TSliderRowLayout &place = SliderRowLayout(row.row);
         const int labelTop = place.top + LabelDrop;
         CreateLabel(GroupBox2, place.symbolLabel, Text(row.texts.symbol), {8, labelTop});
-        valueLabels_[SliderIndex(row.row)] = CreateLabel(
+        valueLabels_[SliderIndex(row.row)] = CreateValueLabel(
             GroupBox2, place.valueLabel, Text(row.texts.startValue), {32, labelTop});
         QLabel *unit = place.unitLabel.empty()
                            ? nullptr
