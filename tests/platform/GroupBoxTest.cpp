@@ -16,6 +16,9 @@ private slots:
         QTest::newRow("below the caption") << QRect(20, 30, 200, 20);
         QTest::newRow("the bottom right corner") << QRect(250, 60, 50, 20);
         QTest::newRow("a column down the left edge") << QRect(0, 0, 4, 80);
+        QTest::newRow("inside the frame") << QRect(2, 20, 296, 58);
+        QTest::newRow("the left edge's inner line") << QRect(1, 30, 10, 10);
+        QTest::newRow("the bottom edge's inner line") << QRect(40, 60, 10, 19);
         // clang-format on
     }
     void partialRepaintDrawsWhatTheWholeDraws() {
