@@ -36,8 +36,8 @@ void TGroupBox::paintEvent(QPaintEvent *event) {
         return;
     QPainter painter(this);
     if (event->rect().top() >= fontMetrics().height()) {
-        // Below the caption, behind a child that changed (a slider's handle, a value): the
-        // caption need not be laid out again.
+        // Below the caption, behind a child next to the frame: the caption need not be laid
+        // out again.
         qDrawShadeRect(&painter, FrameRect(), palette(), true, FrameLineWidth, 0);
         return;
     }
